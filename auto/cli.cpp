@@ -1,0 +1,153 @@
+#include "auto/cli.h"
+
+#include <iostream>
+
+#include "core/deal_text.h"
+#include "core/encodings.h"
+
+namespace cli {
+
+static std::map<std::string, Subcommand>& registry() {
+    static std::map<std::string, Subcommand> r;
+    return r;
+}
+
+bool registerSubcommand(const std::string& name, Subcommand fn) {
+    registry()[name] = std::move(fn);
+    return true;
+}
+
+std::string Args::get(const std::string& key, const std::string& fallback) const {
+    auto it = options.find(key);
+    return it == options.end() ? fallback : it->second;
+}
+
+long Args::getInt(const std::string& key, long lo, long hi, long fallback) const {
+    if (!has(key)) return fallback;
+    const std::string v = get(key);
+    std::size_t used = 0;
+    long n = 0;
+    try {
+        n = std::stol(v, &used);
+    } catch (...) {
+        used = 0;
+    }
+    if (used == 0 || used != v.size()) throw UsageError(key + " needs a whole number, not '" + v + "'");
+    if (n < lo || n > hi)
+        throw UsageError(key + " must be from " + std::to_string(lo) + " to " + std::to_string(hi) + ", not " + v);
+    return n;
+}
+
+static const std::set<std::string> COMMON = {
+    "--setup", "--system", "--stayman", "--aces", "--partner-style", "--opposition-style", "--scoring",
+    "--chicago-dealer-vulnerable", "--honours", "--play-for-partner", "--hand-layout", "--dealer",
+    "--vulnerable", "--chicago-deal", "--below-line", "--seed"};
+
+void checkOptions(const Args& args, const std::set<std::string>& own) {
+    for (const auto& [key, value] : args.options)
+        if (!COMMON.count(key) && !own.count(key))
+            throw UsageError("unknown option " + key + " for " + args.subcommand);
+}
+
+static int choice(const Args& a, const std::string& key, std::initializer_list<const char*> words, int fallback) {
+    if (!a.has(key)) return fallback;
+    int i = 0;
+    std::string list;
+    for (const char* w : words) {
+        if (a.get(key) == w) return i;
+        list += (i ? "|" : "") + std::string(w);
+        ++i;
+    }
+    throw UsageError(key + " must be one of " + list + ", not '" + a.get(key) + "'");
+}
+
+// Reads a set-up file given with --setup; the set-up file module provides it.
+void readSetupForTool(core::GameState& g, const std::string& path);
+
+void applyCommonOptions(core::GameState& g, const Args& a) {
+    if (a.has("--setup")) readSetupForTool(g, a.get("--setup"));
+    if (a.has("--seed")) g.rng.seed(static_cast<std::uint64_t>(a.getInt("--seed", 0, 2147483647L, 0)));
+    g.biddingSystem = static_cast<core::i16>(choice(a, "--system", {"standard", "acol"}, g.biddingSystem));
+    g.stayman = static_cast<core::i16>(choice(a, "--stayman", {"off", "on"}, g.stayman));
+    g.aceConvention = static_cast<core::i16>(choice(a, "--aces", {"neither", "blackwood", "culbertson"}, g.aceConvention));
+    g.partnerStyle = static_cast<core::i16>(
+        choice(a, "--partner-style", {"conservative", "standard", "cowboy"}, g.partnerStyle));
+    if (a.has("--opposition-style")) {
+        const int s = choice(a, "--opposition-style", {"same", "conservative", "standard", "cowboy"}, 0);
+        g.oppositionStyle = static_cast<core::i16>(s == 0 ? (g.oppositionStyle & 6) : 1 + 2 * (s - 1));
+    }
+    if (a.has("--scoring")) g.rubberScoring = static_cast<core::i16>(choice(a, "--scoring", {"chicago", "rubber"}, 1));
+    g.chicagoDealerVulnerable =
+        static_cast<core::i16>(choice(a, "--chicago-dealer-vulnerable", {"off", "on"}, g.chicagoDealerVulnerable));
+    g.honourOptions = static_cast<core::i16>(a.getInt("--honours", 0, 7, g.honourOptions));
+    if (a.has("--play-for-partner"))
+        g.playOptions = static_cast<core::i16>((g.playOptions & ~1) | choice(a, "--play-for-partner", {"off", "on"}, 0));
+    g.handLayout = static_cast<core::i16>(a.getInt("--hand-layout", 0, 23, g.handLayout));
+    if (a.has("--dealer")) {
+        const std::string d = a.get("--dealer");
+        const int seat = d.size() == 1 ? core::seatFromLetter(d[0]) : 0;
+        if (seat == 0) throw UsageError("--dealer must be one of W|N|E|S, not '" + d + "'");
+        g.dealer = static_cast<core::i16>(seat);
+    }
+    g.vulnerableTeams = static_cast<core::i16>(choice(a, "--vulnerable", {"none", "ew", "ns", "both"}, g.vulnerableTeams));
+    g.chicagoDeal = static_cast<core::i16>(a.getInt("--chicago-deal", 1, 4, g.chicagoDeal));
+    if (a.has("--below-line")) {
+        const std::string v = a.get("--below-line");
+        const std::size_t comma = v.find(',');
+        if (comma == std::string::npos) throw UsageError("--below-line must be two numbers EW,NS, not '" + v + "'");
+        Args tmp;
+        tmp.options["--below-line EW"] = v.substr(0, comma);
+        tmp.options["--below-line NS"] = v.substr(comma + 1);
+        g.belowLineTotals[1] = static_cast<core::i16>(tmp.getInt("--below-line EW", 0, 30000, 0));
+        g.belowLineTotals[2] = static_cast<core::i16>(tmp.getInt("--below-line NS", 0, 30000, 0));
+    }
+}
+
+std::string jsonString(const std::string& s) {
+    std::string out = "\"";
+    for (unsigned char c : s) {
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (c < 0x20) {
+                    char buf[8];
+                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                    out += buf;
+                } else {
+                    out += static_cast<char>(c);
+                }
+        }
+    }
+    return out + "\"";
+}
+
+}  // namespace cli
+
+int main(int argc, char** argv) {
+    using namespace cli;
+    try {
+        if (argc < 2) throw UsageError("usage: dududu-auto SUBCOMMAND [OPTIONS]");
+        Args args;
+        args.subcommand = argv[1];
+        for (int i = 2; i < argc; ++i) {
+            std::string key = argv[i];
+            if (key.rfind("--", 0) != 0) throw UsageError("expected an option starting with --, not '" + key + "'");
+            if (i + 1 >= argc) throw UsageError(key + " needs a value");
+            args.options[key] = argv[++i];
+        }
+        auto it = registry().find(args.subcommand);
+        if (it == registry().end()) {
+            std::string names;
+            for (const auto& [name, fn] : registry()) names += (names.empty() ? "" : "|") + name;
+            throw UsageError("unknown subcommand '" + args.subcommand + "' (one of " + names + ")");
+        }
+        return it->second(args);
+    } catch (const UsageError& e) {
+        std::cerr << "dududu-auto: " << e.what() << "\n";
+        return 2;
+    }
+}
