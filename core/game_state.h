@@ -136,9 +136,11 @@ struct GameState {
 
     // ---- Card-play engine's hand-long memory ----
     i16 longSuit1 = 0, longSuit2 = 0;
+    std::string explanation;  // lines joined by "\r\n"; shown only for a hint
 
     // ---- Bidding engine's own memory ----
     // (fields the bidding engine keeps across calls of one auction go here)
+    std::string bidSentence;  // the sentence of the rule that chose the last call
 
     // ---- Table and review ----
     // (fields the windows keep in the record go here)

@@ -1,0 +1,8 @@
+#include "bidding/rules.h"
+
+namespace bidding {
+
+// No rules yet: the group makes no call.
+int responderRules(GameState&, int) { return 0; }
+
+}  // namespace bidding

@@ -1,0 +1,8 @@
+#include "play/rules.h"
+
+namespace play {
+
+// No rules yet: the family makes no choice.
+int defenderLead(GameState&, const Turn&) { return 0; }
+
+}  // namespace play
