@@ -1,0 +1,14 @@
+// The card-play engine's entry: the card a computer seat plays, or the hint for the user.
+#pragma once
+
+#include "core/game_state.h"
+#include "play/rules.h"
+
+namespace play {
+
+// Chooses the card the seat t.seat plays now and returns its slot (1..13), or 0 when a load, abort
+// or main-menu request is pending after the choice. With t.hint the choice is shown to the user
+// through core::showMessage and remembered in g.playHintSlot.
+int chooseCard(core::GameState& g, const play::Turn& t);
+
+}  // namespace play
