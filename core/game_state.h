@@ -128,6 +128,8 @@ struct GameState {
     i16 finesseForPartner = 0;
     i16 finesseMark = 0;
     bool keepChoice = false;
+    i16 winningRank = 0;   // card winning the current trick so far
+    i16 winningSuit = 0;
 
     // Per-suit counts of the deciding seat, refreshed before every decision [suit 1..4].
     std::array<i16, 6> myLength{}, partnerLength{};
