@@ -102,6 +102,8 @@ struct GameState {
     i16 orientationDeclined = 0;
     i16 portrait = 0;
     double replaySpeed = 2.1;
+    i16 userSeatToPlay = 0;   // the seat whose card the loop is waiting for from the user, 0 = none
+    i16 playHintSlot = 0;     // slot suggested by the last card-playing hint
 
     // ---- Paths and screen ----
     std::string appFolder;      // with a trailing '/'
@@ -139,13 +141,37 @@ struct GameState {
     // ---- Card-play engine's hand-long memory ----
     i16 longSuit1 = 0, longSuit2 = 0;
     std::string explanation;  // lines joined by "\r\n"; shown only for a hint
+    // ---- Play driver ----
+    i16 playHintChecked = 0;           // the table's menu item "Give me a Carding Playing Hint" (0/1)
+    bool dummyNextOpenerChose = false; // set by second hand's dummy-next opener when it chose the card
+    long illegalChoiceFallbacks = 0;   // a rule chose a card that does not follow suit; replaced
+    long emptyChoiceFallbacks = 0;     // a rule family chose nothing (or an empty slot); replaced
+    std::string illegalChoiceRule;     // explanation of the last choice that had to be replaced
 
     // ---- Bidding engine's own memory ----
     // (fields the bidding engine keeps across calls of one auction go here)
     std::string bidSentence;  // the sentence of the rule that chose the last call
+    std::string bidLines;     // its line form when the rule gave one itself; empty = made from bidSentence
+    i16 callPosition = 0;     // 1..4: place of the current turn within its round, the dealer's turn being 1
+    i16 previousHigh = 10;    // contractBid before the latest bid
+    i16 earlierHigh = 10;     // contractBid before that
+    i16 staymanAsker = 0;     // seat whose Stayman ask waits for its continuation; 0 = none
+    i16 staymanSeat = 0;      // seat that made the last Stayman ask in this auction; 0 = none
+    i16 blackwoodStrain = 0;  // agreed strain of a pending Blackwood ask; kept across deals
+    i16 culbertsonStrain = 0; // agreed strain of a pending Culbertson ask; kept across deals
+    std::string bookLog;      // all text written to the Bidding Logic book since it was last cleared
+    bool hintRun = false;     // the cascade is choosing South's call for a bidding hint
+    i16 hintCall = 0;         // the call suggested by the last bidding hint
+    // South's bid entry: written by the bid controls, polled by the auction driver.
+    i16 bidPickLevel = 0;     // 0 none yet; 1..7; 900 pass; 200 double; 300 redouble
+    i16 bidPickStrain = 0;    // 0 none yet; 1..5; 900, 200, 300 as above
+    i16 bidHintChecked = 0;   // the "Give me a Bidding Hint" item's check mark (-1 checked)
+    i16 showBidExplanation = 0;  // the "Show the Bid Explanation" item's check mark (-1 checked)
 
     // ---- Table and review ----
     // (fields the windows keep in the record go here)
+    i16 endWindowStyle = 0;    // 0..1000, drawn at the end of each hand: the look of the end-of-hand window
+    i16 endWindowOpening = 0;  // 0..1000: how it opens
 
     // ---- Outside world ----
     Frontend frontend;          // the windows, or instant answers when headless

@@ -29,6 +29,9 @@ inline int choose(GameState& g, int slot, const std::string& explanation) {
     return slot;
 }
 
+// Second hand's dummy-next opener sets g.dummyNextOpenerChose when it chooses the card, so that
+// the driver keeps that card through the dummy-next adjustment (the driver clears it first).
+
 // The rule families, each in its own file.
 int defenderLead(GameState& g, const Turn& t);         // defender_leads.cpp
 int secondHand(GameState& g, const Turn& t);           // second_hand.cpp
@@ -37,5 +40,30 @@ int fourthHand(GameState& g, const Turn& t);           // fourth_hand.cpp
 int declarerSuitLead(GameState& g, const Turn& t);     // declarer_suit_leads.cpp
 int declarerNotrumpLead(GameState& g, const Turn& t);  // declarer_notrump_leads.cpp
 int voidPlay(GameState& g, const Turn& t);             // void_play.cpp (ruffing and discarding)
+// With t.position 1, voidPlay runs the discard chain alone: the lead sequences end with it.
+
+// Lead groups shared by the defenders' and the declaring side's leads (defender_leads.cpp).
+// Each tries its rule for the seat on lead and returns the slot it leads, or 0.
+int leadTopTrumps(GameState& g, const Turn& t);           // top trumps when partner has none
+int leadLonePartner(GameState& g, const Turn& t);         // lone partner out of trumps
+int leadPartnerOut(GameState& g, const Turn& t);          // partner out, opponents still in
+int leadOneOpponent(GameState& g, const Turn& t);         // one trump left outside
+int leadBleed(GameState& g, const Turn& t);               // all but one card master trumps
+int leadOpponentsVoid(GameState& g, const Turn& t);       // both opponents out of trumps and a suit
+int leadPartnersVoid(GameState& g, const Turn& t);        // to partner's void while he has trumps
+int leadPartnersFirstLead(GameState& g, const Turn& t);   // back in partner's first lead
+int leadRepeatWinner(GameState& g, const Turn& t);        // an equivalent of last trick's winner
+int leadGoodLeadAgain(GameState& g, const Turn& t);       // a suit that won a trick before
+int leadSafeLongSuit(GameState& g, const Turn& t);        // a long suit that gives no finesse
+int leadWeakSuits(GameState& g, const Turn& t);           // three passes over weak suits
+int leadDeclarersLastSuit(GameState& g, const Turn& t);   // after winning declarer's lead
+int leadCashWinners(GameState& g, const Turn& t);         // cash winners unless ruffed
+int leadAvoidDummy(GameState& g, const Turn& t);          // low, away from dummy's masters
+int leadDummysLastTrumps(GameState& g, const Turn& t);    // draw dummy's last trump
+int leadThroughWinningSuit(GameState& g, const Turn& t);  // through a suit everybody is out of
+int leadDeclarerNext(GameState& g, const Turn& t);        // a suit declarer is out of
+int leadWeakSuit(GameState& g, const Turn& t);            // lowest of a weak side suit
+int leadDummysWeakness(GameState& g, const Turn& t);      // a suit with a second-best card
+int leadPromote(GameState& g, const Turn& t);             // low to promote a second-best card
 
 }  // namespace play
