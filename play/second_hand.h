@@ -1,0 +1,80 @@
+// The follow-suit rule groups shared by the positions after the lead (second, third and fourth
+// hand), and the small notions they are written in. Every group returns the slot of the card it
+// chooses (keeping its explanation in g.explanation through choose), or 0 when none of its rules
+// fires, so that the caller goes on with the next group. All of them assume that the seat holds at
+// least one card of the led suit unless said otherwise; none of them ever picks a card of another
+// suit.
+#pragma once
+
+#include <string>
+
+#include "play/rules.h"
+
+namespace play {
+
+// ---- Notions of the follow-suit rules (all read fresh from the record) ----
+
+// Rank of the card in the seat's slot; 0 for slot 0.
+int rankIn(const GameState& g, int seat, int slot);
+// The seat's lowest card of the led suit ranked above x; 0 when there is none.
+int beat(const GameState& g, int seat, int x);
+// The card winning the trick is a card of another suit than the one led.
+bool trickRuffed(const GameState& g, const Turn& t);
+// Partner has played to this trick and partner's card is the winning card.
+bool partnerWinning(const GameState& g, const Turn& t);
+// The seat is declarer or dummy.
+bool onDeclaringSide(const GameState& g, int seat);
+// Contract level: 1..7.
+int contractLevel(const GameState& g);
+// "2nd" in second position, "3rd" in third.
+std::string positionWord(const Turn& t);
+// The seat's card in the slot has no higher card of its suit outstanding (own view).
+bool isMaster(const GameState& g, int seat, int slot);
+
+// ---- Second hand ----
+
+// Second-hand opener when the dummy plays next (the seat holds masters and non-masters of led).
+// The driver's dummy-next adjustment leaves the card alone when this opener chose it: calling it
+// again in the same position gives the same slot.
+int dummyNextOpener(GameState& g, const Turn& t);
+// The same opener for a seat void in the led suit: true when the card to beat (the higher of the
+// winning card and dummy's top card of led) has more than one higher card out, which sends the
+// seat to the discard rules instead of ruffing.
+bool dummyNextOpenerDiscards(const GameState& g, const Turn& t);
+
+// ---- Rule groups of second and third hand ----
+
+// Next seat (not the dummy) believed void in led; group 1 when it is also believed void in trumps.
+int nextPlayerVoidRules(GameState& g, const Turn& t);
+int nextPlayerVoidGroup1(GameState& g, const Turn& t);
+int nextPlayerVoidGroup2(GameState& g, const Turn& t);
+// The dummy plays next.
+int dummyNextRules(GameState& g, const Turn& t);
+// The dummy played just before the seat.
+int dummyBeforeRule(GameState& g, const Turn& t);
+// True when the defender's top card would only drive out the dummy's equal card (see the rules).
+bool dummyGuardTest(const GameState& g, const Turn& t);
+// Declarer or dummy with a master and a card one below it: finesse with the second-highest card
+// (the planned finesse of a finesseMark first, in third position).
+int finesseTests(GameState& g, const Turn& t);
+// Take the trick with a master of led.
+int winnerRule(GameState& g, const Turn& t);
+// Two top or two second-highest cards: play the highest.
+int twoHonourRules(GameState& g, const Turn& t);
+// The highest card below the queen that beats the winning card.
+int belowQueenRule(GameState& g, const Turn& t);
+// Play low (a defender in second or fourth hand sometimes the highest equivalent of the low card).
+int lowCardRules(GameState& g, const Turn& t);
+// The right-hand opponent won last time with the same strength: play over it now.
+int duckedLastTimeRule(GameState& g, const Turn& t);
+// Declaring side in second hand: play a master that beats the winning card.
+int declaringTeamTopRules(GameState& g, const Turn& t);
+// Following in trumps with a low trump (or its highest equivalent for a defender).
+int lowTrumpFollow(GameState& g, const Turn& t);
+
+// ---- Shared by third and fourth hand (third_hand.cpp) ----
+
+// With two cards of led including a master, win and return the suit to partner's long holding.
+int unblockRule(GameState& g, const Turn& t);
+
+}  // namespace play
