@@ -1,13 +1,158 @@
 #include "bidding/evaluation.h"
 
+#include <algorithm>
+
 #include "core/encodings.h"
 
 namespace bidding {
 
-int biddingStyleOf(const core::GameState& g, int seat) {
+using core::GameState;
+
+int rankInSlot(const GameState& g, int seat, int slot) { return slot == 0 ? 0 : g.handRank[slot][seat]; }
+
+int highestRank(const GameState& g, int seat, int suit) { return rankInSlot(g, seat, suitProfile(g, seat, suit).highest); }
+int secondRank(const GameState& g, int seat, int suit) { return rankInSlot(g, seat, suitProfile(g, seat, suit).second); }
+int thirdRank(const GameState& g, int seat, int suit) { return rankInSlot(g, seat, suitProfile(g, seat, suit).third); }
+
+int highCardPoints(const GameState& g, int seat) {
+    int hcp = 0;
+    for (int slot = 1; slot <= 13; ++slot)
+        if (g.handRank[slot][seat] > 10) hcp += g.handRank[slot][seat] - 10;
+    return hcp;
+}
+
+int totalPoints(const GameState& g, int seat) {
+    int tp = highCardPoints(g, seat);
+    for (int suit = core::CLUBS; suit <= core::SPADES; ++suit) {
+        const int length = countInSuit(g, seat, suit);
+        if (length < 3) tp += 5 - 2 * length;
+    }
+    return tp;
+}
+
+LongSuit longestSuit(const GameState& g, int seat) {
+    // Spades first and only a strictly longer suit replaces the best, so ties go to the higher suit.
+    LongSuit best;
+    for (int suit = core::SPADES; suit >= core::CLUBS; --suit) {
+        const int length = countInSuit(g, seat, suit);
+        if (length > best.length) best = {length, suit};
+    }
+    return best;
+}
+
+bool isBalanced(const GameState& g, int seat) {
+    int doubletons = 0;
+    for (int suit = core::CLUBS; suit <= core::SPADES; ++suit) {
+        const int length = countInSuit(g, seat, suit);
+        if (length < 2) return false;
+        if (length == 2) ++doubletons;
+    }
+    return doubletons <= 1;
+}
+
+int biddingStyleOf(const GameState& g, int seat) {
     // The user's side bids in partner's style; the opponents in their own when it is set apart.
     if (core::teamOf(seat) == 1 && (g.oppositionStyle & 1)) return (g.oppositionStyle & 6) / 2;
     return g.partnerStyle;
+}
+
+bool mySideVulnerable(const GameState& g, int seat) {
+    const int team = core::teamOf(seat);
+    if (g.rubberScoring != 0) return (g.vulnerableTeams & team) != 0;
+    if (g.chicagoDeal == 1) return false;
+    if (g.chicagoDeal == 4) return true;
+    if (g.chicagoDeal == 2 || g.chicagoDeal == 3) {
+        const bool dealersSide = core::teamOf(g.dealer) == team;
+        return g.chicagoDealerVulnerable != 0 ? dealersSide : !dealersSide;
+    }
+    return false;
+}
+
+bool hasStopper(const GameState& g, int seat, int suit) {
+    const int length = countInSuit(g, seat, suit);
+    if (length == 0) return false;
+    return 14 - highestRank(g, seat, suit) < length;
+}
+
+static int countRank(const GameState& g, int seat, int rank) {
+    int n = 0;
+    for (int slot = 1; slot <= 13; ++slot)
+        if (g.handRank[slot][seat] == rank) ++n;
+    return n;
+}
+
+int acesHeld(const GameState& g, int seat) { return countRank(g, seat, core::ACE); }
+int kingsHeld(const GameState& g, int seat) { return countRank(g, seat, core::KING); }
+
+int preemptTricks(const GameState& g, int seat, int suit) {
+    if (secondRank(g, seat, suit) <= 10) return NOT_SUITABLE;
+    const int missing = higherOutstanding(g, seat, core::QUEEN, suit);  // of the ace and king
+    if (missing >= 2) return NOT_SUITABLE;
+    int tricks = countInSuit(g, seat, suit) - missing;
+    for (int slot = 1; slot <= 13; ++slot) {
+        const int rank = g.handRank[slot][seat];
+        const int cardSuit = g.handSuit[slot][seat];
+        if (rank == 0 || cardSuit == suit || rank < core::QUEEN) continue;
+        if (rank + countInSuit(g, seat, cardSuit) > 14) ++tricks;
+    }
+    if (mySideVulnerable(g, seat)) --tricks;
+    return tricks;
+}
+
+int preemptSupportTricks(const GameState& g, int seat, int suit) {
+    int tricks = acesHeld(g, seat);
+    for (int slot = 1; slot <= 13; ++slot) {
+        const int rank = g.handRank[slot][seat];
+        const int cardSuit = g.handSuit[slot][seat];
+        if (rank == core::KING && countInSuit(g, seat, cardSuit) > 1) ++tricks;
+        if (rank == core::QUEEN && higherOutstanding(g, seat, core::QUEEN, cardSuit) <= 1 &&
+            countInSuit(g, seat, cardSuit) > 2)
+            ++tricks;
+    }
+    const int support = countInSuit(g, seat, suit);
+    if (support > 2) tricks += support - 2;
+    if (mySideVulnerable(g, seat)) ++tricks;
+    const int style = biddingStyleOf(g, seat);
+    if (style == 0) --tricks;
+    if (style == 1 && tricks > 5) --tricks;
+    return std::min(tricks, 6);
+}
+
+int longSuitLevel(const GameState& g, int seat, int suit, int length) {
+    const int style = biddingStyleOf(g, seat);
+    const bool suitable = (style != 0 && secondRank(g, seat, suit) >= core::JACK) ||
+                          thirdRank(g, seat, suit) >= core::JACK;
+    if (!suitable) return NOT_SUITABLE;
+    int level = 0;
+    for (int other = core::CLUBS; other <= core::SPADES; ++other) {
+        if (other == suit) continue;
+        if (thirdRank(g, seat, other) == core::QUEEN)
+            level += 3;
+        else if (secondRank(g, seat, other) == core::KING)
+            level += 2;
+        else if (highestRank(g, seat, other) == core::ACE)
+            level += 1;
+    }
+    level += length - 4;
+    return std::min(level, secondRank(g, seat, suit) == core::KING ? 6 : 5);
+}
+
+int notrumpTricks(const GameState& g, int seat) {
+    int tricks = 0;
+    int run = 0;
+    int previousSuit = 0;
+    for (int slot = 1; slot <= 13; ++slot) {
+        const int rank = g.handRank[slot][seat];
+        const int suit = g.handSuit[slot][seat];
+        if (suit != previousSuit) run = 0;
+        previousSuit = suit;
+        if (rank == 0) continue;
+        if (run > 2 || higherOutstanding(g, seat, rank, suit) == 0) {
+            ++tricks;
+            ++run;
+        }
+    }
+    return std::min(tricks, 11);
 }
 
 }  // namespace bidding

@@ -35,6 +35,10 @@ struct Frontend {
     std::function<void(int seat, int cardNumber, int x, int y, int speed)> moveCard;
     std::function<void(int seat, int trickPlus20)> exposeDummy;
     std::function<void(int seat, const std::string& text)> setMessageLabel;  // labels 1..4; 3 is the status line
+    std::function<void(int winner)> gatherTrick;      // move the four played cards off the table
+    std::function<void()> showTable;                  // show the card table and prepare the card pictures
+    std::function<void(bool waitForClick)> showScoreCard;
+    std::function<void()> hideScoreCard;              // hide and clear the score-card panel
 
     // ---- Windows around the game ----
     std::function<void()> splash;
@@ -46,11 +50,26 @@ struct Frontend {
     // ---- Sound ----
     std::function<void(int from, int to)> playClip;
 
+    // ---- What the game loop tells the table (the headless tool also counts and checks them) ----
+    std::function<void()> dealDone;                   // a new deal is in the hands
+    std::function<void()> auctionDone;                // the auction has ended (contract or passed out)
+    std::function<void(int seat, int slot)> cardChosen;  // a card is about to be played from the slot
+    std::function<void()> handScored;                 // the hand has been scored on the card
+
     // ---- Bidding ----
     // (slots the auction driver needs from the table go here)
+    std::function<void(const std::string& text)> writeBook;    // append to the Bidding Logic book; "clear" empties it
+    std::function<void(bool visible)> showBook;                 // show or hide the book in front of the table
+    std::function<void(const std::string& text)> setContractLine;  // the caption above the bids
+    std::function<void()> showAuctionTable;                     // draw South's hand and the bid panels
+    // Show South's bid entry in the chosen style; `text` is the list's text ("bid ?" or "bid again").
+    std::function<void(bool doubleLegal, bool redoubleLegal, const std::string& text)> showBidEntry;
+    std::function<void()> hideBidEntry;                         // the entry is over (the picks are complete)
+    std::function<void(bool checked)> setHintCheck;             // the "Give me a Bidding Hint" item's check mark
 
     // ---- Play ----
     // (slots the play driver needs from the table go here)
+    std::function<void()> uncheckPlayHint;  // clear the check mark of the card-playing hint menu item
 };
 
 }  // namespace core

@@ -1,0 +1,58 @@
+// The auction driver and the auction model: one whole auction for the game loop, and the queries
+// the rules ask about the calls made so far.
+#pragma once
+
+#include <string>
+
+#include "core/game_state.h"
+
+namespace bidding {
+
+// Conducts one auction: moves the deal to the next dealer, gives each seat its turn, records,
+// shows and announces every call, and ends on four passes (contractBid 0), on three passes after a
+// bid (contractBid, declarer, declaringTeam, trumps, doubleState set), or when a load, abort or
+// main-menu request is pending (nothing decided). On return `bidder` is the last seat that had a turn.
+void runAuction(core::GameState& g, int& bidder);
+
+// A call and the round it was made in; code 0 and round 0 when there is none.
+struct CallAt {
+    int code = 0;
+    int round = 0;
+};
+
+// The most recent call of `target` before the turn of `from` in `round`. With target equal to
+// from this is the seat's own call one round earlier.
+CallAt previousCallAt(const core::GameState& g, int target, int from, int round);
+
+// The same, seen from `from` in the current round; the code only.
+int previousCall(const core::GameState& g, int target, int from);
+
+// The correction of a raise under rubber scoring: when a lower bid of the same strain already wins
+// the game, the call in auction[round][seat] is lowered (or becomes a pass). Returns true when the
+// call changed; the book note is the driver's to write.
+bool adjustToGame(core::GameState& g, int seat, int partner, int round);
+
+// Trick score below the line that bid `code` would earn if made, with the current doubleState.
+int trickScoreOf(const core::GameState& g, int code);
+
+// Double and redouble legality for South's entry (the same test as the bid controls).
+bool doubleLegal(const core::GameState& g);
+bool redoubleLegal(const core::GameState& g);
+
+// Display texts. levelText(23) is " 2"; strainWord(g, 15) is "no trump", strainWord(g, 25) "no trumps".
+std::string levelText(int code);
+std::string strainWord(const core::GameState& g, int code);
+// A computer seat's caption: " 1 club", "pass", "double", "redouble".
+std::string callCaption(const core::GameState& g, int code);
+// South's caption: "you pass", "you double", "you redouble", "you bid 1 club".
+std::string southCaption(const core::GameState& g, int code);
+// The contract line after a bid: name + " bid " + level + " " + strain word + vulnerabilityText.
+std::string contractLine(const core::GameState& g, int seat, int code);
+// The vulnerability lines under the contract line (each starts with a line break), or "".
+std::string vulnerabilityText(const core::GameState& g);
+
+// The clips that announce a call by a seat (through the sound slot), unless sound is off or the
+// setting silences South and the caller is South.
+void announceCall(core::GameState& g, int seat, int code);
+
+}  // namespace bidding
