@@ -1,6 +1,8 @@
 // The card-play engine's entry: the card a computer seat plays, or the hint for the user.
 #pragma once
 
+#include <string>
+
 #include "core/game_state.h"
 #include "play/rules.h"
 
@@ -10,5 +12,8 @@ namespace play {
 // or main-menu request is pending after the choice. With t.hint the choice is shown to the user
 // through core::showMessage and remembered in g.playHintSlot.
 int chooseCard(core::GameState& g, const play::Turn& t);
+
+// The hint for the card in the seat's slot, with the explanation the choice left in g.explanation.
+std::string hintText(const core::GameState& g, int seat, int slot);
 
 }  // namespace play

@@ -1,0 +1,297 @@
+// The final adjustments to a chosen card: which hand of the declaring side wins, overtaking
+// partner, the dummy's cards, signalling, keeping the lead, and playing after the dummy.
+#include "play/adjustments.h"
+
+#include <algorithm>
+
+#include "core/encodings.h"
+#include "play/knowledge.h"
+
+namespace play {
+
+using core::GameState;
+
+namespace {
+
+int rankAt(const GameState& g, int seat, int slot) { return slot == 0 ? 0 : g.handRank[slot][seat]; }
+int suitAt(const GameState& g, int seat, int slot) { return slot == 0 ? 0 : g.handSuit[slot][seat]; }
+
+bool onDeclaringSide(const GameState& g, int seat) { return seat == g.declarer || seat == g.dummy; }
+
+// The viewer believes (or knows) the seat holds none of the strain.
+bool believedVoid(const GameState& g, int strain, int seat, int viewer) {
+    return g.believedVoid[strain][seat][viewer] == 1;
+}
+bool knownVoid(const GameState& g, int strain, int seat, int viewer) { return g.knownVoid[strain][seat][viewer] == 1; }
+
+bool isMaster(const GameState& g, int seat, int slot) {
+    return slot != 0 && higherOutstanding(g, seat, rankAt(g, seat, slot), suitAt(g, seat, slot)) == 0;
+}
+
+// The lowest card of the suit ranked above `rank`; 0 when there is none.
+int lowestAbove(const GameState& g, int seat, int suit, int rank) {
+    int best = 0;
+    for (int slot = 1; slot <= 13; ++slot)
+        if (holdsInSlot(g, seat, slot, suit) && g.handRank[slot][seat] > rank &&
+            (best == 0 || g.handRank[slot][seat] < g.handRank[best][seat]))
+            best = slot;
+    return best;
+}
+
+// Cards of the suit with no higher card outstanding, by the side's count.
+int sideMasters(const GameState& g, int seat, int suit) {
+    int n = 0;
+    for (int slot = 1; slot <= 13; ++slot)
+        if (holdsInSlot(g, seat, slot, suit) && higherOutstandingSide(g, seat, g.handRank[slot][seat], suit) == 0) ++n;
+    return n;
+}
+
+bool holdsOwnMaster(const GameState& g, int seat, int suit) {
+    for (int slot = 1; slot <= 13; ++slot)
+        if (holdsInSlot(g, seat, slot, suit) && higherOutstanding(g, seat, g.handRank[slot][seat], suit) == 0)
+            return true;
+    return false;
+}
+
+bool holdsOneBelowMaster(const GameState& g, int seat, int suit) {
+    for (int slot = 1; slot <= 13; ++slot)
+        if (holdsInSlot(g, seat, slot, suit) && higherOutstanding(g, seat, g.handRank[slot][seat], suit) == 1)
+            return true;
+    return false;
+}
+
+// Partner has played to this trick and holds the winning card.
+bool partnerWinning(const GameState& g, const Turn& t) {
+    if (t.position < 3) return false;
+    const int trick = g.trickNumber;
+    return g.trickRank[trick][t.partner] != 0 && g.trickRank[trick][t.partner] == t.winningRank &&
+           g.trickSuit[trick][t.partner] == t.winningSuit;
+}
+
+bool ruffed(const GameState& g, const Turn& t) { return t.winningSuit != g.ledSuit; }
+
+int level(const GameState& g) { return core::levelOf(g.contractBid); }
+
+// The defence's tricks so far.
+int defenceTricks(const GameState& g) { return g.trickNumber - 1 - g.declarerTricks; }
+
+}  // namespace
+
+int entryControl(GameState& g, const Turn& t, int slot) {
+    const int seat = t.seat;
+    const int other = seat == g.declarer ? g.dummy : g.declarer;
+    const int s = suitAt(g, seat, slot);
+    const int c = rankAt(g, seat, slot);
+    const int mine = g.myLength[s], theirs = countInSuit(g, other, s);
+    if (mine <= 1 || theirs == 0) return slot;
+    if (t.position != 1 && s != g.ledSuit) return slot;
+
+    const SuitProfile me = suitProfile(g, seat, s), them = suitProfile(g, other, s);
+    const int myTop = rankAt(g, seat, me.highest), theirTop = rankAt(g, other, them.highest);
+    auto seen = [&](int rank) { return higherOutstandingSeen(g, g.declarer, rank, s); };
+    const bool inLed = t.position == 2 && t.winningSuit == g.ledSuit && s == g.ledSuit;
+    int k = seen(c), i = seen(theirTop);
+    if (inLed && c < t.winningRank) ++k;
+    if (inLed && theirTop < t.winningRank) ++i;
+
+    if (!(t.position == 1 || (s == t.winningSuit && myTop >= t.winningRank))) return slot;
+
+    // Dummy, second in a side suit while trumps are still to be drawn, takes the trick.
+    if (seat == g.dummy && t.position == 2 && s != g.trumps && g.myLength[g.trumps] > 0 &&
+        !holdsOwnMaster(g, seat, g.trumps) && g.trumpStage < 3 && g.myLength[s] - g.myLosers[s] > 0 &&
+        g.partnerLength[s] - g.partnerLosers[s] > 0 && mine >= 2 && theirs >= 2 &&
+        theirTop >= rankAt(g, seat, me.lowest) &&
+        !(higherOutstandingSide(g, seat, 1, g.trumps) == 1 && !holdsOwnMaster(g, g.declarer, g.trumps))) {
+        if (g.partnerLosers[s] > 0 || g.myLosers[s] == 0 || g.partnerLength[s] >= g.myLength[s]) return me.highest;
+    }
+    if (t.position == 2 && holdsOwnMaster(g, other, s) && holdsOneBelowMaster(g, other, s) &&
+        higherOutstandingSide(g, seat, myTop, s) <= 1)
+        return me.lowest;
+    const int j = seen(myTop);
+    if (mine < theirs && j == i) return me.highest;  // the shorter hand wins with an equivalent card
+    if (theirs < mine && j == i) return me.lowest;
+    if (i < k && !(i == 0 && theirs != 1)) return me.lowest;
+    if (i == 0 || t.winningRank < theirTop || t.position != 2 || !(t.winningRank < c)) {
+        if (k > i) {
+            // The other hand is out of the suit and can ruff: keep the lead low.
+            if (theirs == 0 && k != 0 && !believedVoid(g, g.trumps, other, other)) return me.lowest;
+            return slot;
+        }
+        if (theirs < mine || i < k) return me.lowest;
+        if (mine < theirs && j == 0) {
+            int below = 0;
+            for (int sl = 1; sl <= 13; ++sl)
+                if (holdsInSlot(g, seat, sl, s) && g.handRank[sl][seat] < theirTop) ++below;
+            if (below == 1) return me.highest;
+        }
+        if ((them.second != 0 && seen(rankAt(g, other, them.second)) == k + 1) ||
+            seen(rankAt(g, other, them.lowest)) == k + 1)
+            return me.lowest;
+    }
+    return slot;
+}
+
+int overtaking(GameState& g, const Turn& t, int slot) {
+    const int seat = t.seat;
+    const int s = suitAt(g, seat, slot);
+    if (g.myLength[s] <= 1) return slot;
+    const bool defenderRuns = !onDeclaringSide(g, seat) && g.myLength[s] - g.myLosersOwn[s] > higherOutstanding(g, seat, 1, s);
+    if (!(believedVoid(g, s, t.partner, seat) || defenderRuns)) return slot;
+    if (!(partnerWinning(g, t) && s == g.ledSuit && t.winningSuit == s)) return slot;
+    const int win = t.winningRank;
+    if (t.position == 3 && higherOutstandingSide(g, seat, win, s) > 0 && !believedVoid(g, s, t.lho, seat)) {
+        const bool dummyLast = t.lho == g.dummy;
+        if (!(dummyLast && higherOutstandingSeen(g, seat, win, s) == 0)) return slot;
+    }
+    const SuitProfile me = suitProfile(g, seat, s);
+    const int top = rankAt(g, seat, me.highest);
+    if (rankAt(g, seat, me.lowest) > win || top <= win || higherOutstandingSide(g, seat, top, s) != 0) return slot;
+    for (int u = 1; u <= 4; ++u)
+        if (u != g.trumps && u != s && g.myLength[u] - g.myLosersOwn[u] > 0 && !believedVoid(g, u, t.partner, seat))
+            return slot;
+    if (s == g.trumps && higherOutstanding(g, seat, 1, g.trumps) <= 1) {
+        for (int u = 1; u <= 4; ++u)
+            if (u != g.trumps && holdsOwnMaster(g, t.partner, u)) return slot;
+    }
+    const int over = lowestAbove(g, seat, s, win);
+    if (over == me.highest && me.second != 0 && higherOutstandingSeen(g, seat, rankAt(g, seat, me.second), s) > 0)
+        return slot;
+    return over != 0 ? over : slot;
+}
+
+int dummyNext(GameState& g, const Turn& t, int slot) {
+    const int seat = t.seat, dummy = g.dummy, led = g.ledSuit;
+    const bool iHold = g.myLength[led] > 0;
+    const bool dummyHolds = countInSuit(g, dummy, led) > 0;
+    const SuitProfile me = suitProfile(g, seat, led), dp = suitProfile(g, dummy, led);
+    const int myTop = rankAt(g, seat, me.highest), dummyTop = rankAt(g, dummy, dp.highest);
+    const int win = t.winningRank;
+    const bool partnerWins = partnerWinning(g, t);
+
+    if (iHold && dummyHolds && partnerWins &&
+        (dummyTop < win || (t.winningSuit == g.trumps && led != g.trumps)))
+        return me.lowest;
+    if (!dummyHolds && iHold && partnerWins) return me.lowest;
+    if (iHold && !dummyHolds && t.position == 2 && !believedVoid(g, led, t.partner, seat)) {
+        if (believedVoid(g, g.trumps, dummy, seat) || led == g.trumps) {
+            const int over = lowestAbove(g, seat, led, win);
+            return over != 0 ? over : me.lowest;
+        }
+        const int prev = g.trickNumber - 1;
+        if (prev >= 1 && g.trickLeader[prev] == t.rho && g.trickSuit[prev][t.rho] == led &&
+            higherOutstanding(g, seat, g.trickRank[prev][t.rho], led) == higherOutstanding(g, seat, win, led))
+            return slot;
+        return me.lowest;
+    }
+    if (suitAt(g, seat, slot) == g.trumps && led != g.trumps && believedVoid(g, led, dummy, seat) &&
+        !believedVoid(g, g.trumps, dummy, seat)) {
+        const SuitProfile dt = suitProfile(g, dummy, g.trumps);
+        const int over = lowestAbove(g, seat, g.trumps, rankAt(g, dummy, dt.highest));
+        return over != 0 ? over : slot;
+    }
+    if (iHold && countInSuit(g, dummy, led) == 1 && dummyTop > myTop && dummyTop > win) return me.lowest;
+    if (iHold && !ruffed(g, t)) {
+        const int over = lowestAbove(g, seat, led, std::max(win, dummyTop));
+        if (over != 0) return over;
+    }
+    return slot;
+}
+
+int signal(GameState& g, const Turn& t, int slot) {
+    const int seat = t.seat, s = suitAt(g, seat, slot);
+    const SuitProfile me = suitProfile(g, seat, s);
+    const SuitProfile dp = suitProfile(g, g.dummy, s);
+    if (g.trickNumber > 1 && dp.highest != 0 && isMaster(g, g.dummy, dp.highest) && isMaster(g, g.dummy, dp.lowest))
+        return me.lowest;
+    if (isMaster(g, seat, me.highest)) return me.highest;
+    const int n = g.myLength[s];
+    if (n == 1) return slot;
+    auto count = [&](int sl) { return higherOutstanding(g, seat, rankAt(g, seat, sl), s); };
+    const int top = count(me.highest);
+    if (n == 3) {
+        if (top < 4) return count(me.second) == top ? me.highest : me.lowest;
+        return s == g.trumps ? slot : me.highest;
+    }
+    if (me.third != 0 && count(me.second) == top && count(me.third) == top) return me.highest;
+    const int fourth = fourthHighest(g, seat, s);
+    return fourth != 0 ? fourth : me.lowest;
+}
+
+int leadRetention(GameState& g, const Turn& t, int slot) {
+    const int seat = t.seat, s = suitAt(g, seat, slot);
+    const int c = rankAt(g, seat, slot), win = t.winningRank;
+    const bool leading = t.position == 1;
+    if (s == g.trumps || (!leading && s != g.ledSuit)) return slot;
+    const bool nextVoid = believedVoid(g, s, t.lho, seat);
+    if (!leading && !ruffed(g, t) && c > win) {
+        if (t.position == 4 || nextVoid) return slot;
+        if (t.position == 2 && t.lho == g.dummy) {
+            const SuitProfile dp = suitProfile(g, g.dummy, s);
+            if (win < rankAt(g, g.dummy, dp.highest)) return slot;
+        }
+    }
+    if (t.position == 2 && believedVoid(g, s, t.partner, seat)) return slot;
+    if (t.position == 3 && (nextVoid || higherOutstandingSide(g, seat, win, s) > 0) &&
+        !(g.myLength[s] - g.myLosersOwn[s] == 1 && !believedVoid(g, s, t.rho, seat)))
+        return slot;
+
+    const SuitProfile me = suitProfile(g, seat, s);
+    const int top = rankAt(g, seat, me.highest);
+    if (g.myLength[s] < 2 || (!leading && ruffed(g, t))) return slot;
+    if (t.lho == g.dummy && knownVoid(g, s, g.dummy, seat) && countInSuit(g, g.dummy, g.trumps) > 0) return slot;
+    if (higherOutstanding(g, seat, top, s) != 0 || (!leading && top <= win)) return slot;
+
+    const int masters = sideMasters(g, seat, s);
+    const int m = masters - 1;
+    int out = higherOutstanding(g, seat, 1, s);
+    if (t.position <= 2) --out;
+    if (!nextVoid) --out;
+    if ((t.position == 3 || t.position == 4) && partnerWinning(g, t) && higherOutstanding(g, seat, win, s) == 0)
+        return slot;
+    if (out < m || masters == g.myLength[s] ||
+        (!nextVoid && !believedVoid(g, s, t.rho, seat) && m > out / 1.5))
+        return me.highest;
+
+    const bool side = onDeclaringSide(g, seat);
+    if (side && g.myLength[s] == g.myLength[1] + g.myLength[2] + g.myLength[3] + g.myLength[4]) return me.highest;
+    if (side && (t.position == 3 || t.position == 4) && g.myLength[g.trumps] == 0 &&
+        g.myLength[s] - g.myLosers[s] >= 2 && g.partnerLength[s] - g.partnerLosers[s] == 0 && g.trickNumber > 6) {
+        int partnerOutside = 0;
+        bool sharedWinner = false;
+        for (int u = 1; u <= 4; ++u) {
+            if (u == s) continue;
+            partnerOutside += g.partnerLength[u] - g.partnerLosers[u];
+            if (g.myLength[u] - g.myLosers[u] > 0 && g.partnerLength[u] > 0) sharedWinner = true;
+        }
+        if (partnerOutside + g.declarerTricks < level(g) + 6 && partnerOutside < 14 - g.trickNumber && !sharedWinner)
+            return me.highest;
+    }
+    if (side && masters + g.declarerTricks >= level(g) + 6) return me.highest;
+    if (!side && masters + defenceTricks(g) >= 8 - level(g)) return me.highest;
+    return slot;
+}
+
+int afterDummy(GameState& g, const Turn& t, int slot) {
+    const int seat = t.seat, led = g.ledSuit;
+    const SuitProfile me = suitProfile(g, seat, led);
+    if (me.highest == 0 || slot != me.highest) return slot;
+    if ((partnerWinning(g, t) && higherOutstandingSeen(g, seat, t.winningRank, t.winningSuit) == 0) ||
+        believedVoid(g, led, t.lho, seat))
+        return me.lowest;
+    // Step down through equivalent cards that still beat the winning card.
+    int card = slot;
+    for (;;) {
+        const int count = higherOutstandingSeen(g, seat, rankAt(g, seat, card), led);
+        int lower = 0;
+        for (int sl = 1; sl <= 13; ++sl)
+            if (holdsInSlot(g, seat, sl, led) && g.handRank[sl][seat] < rankAt(g, seat, card) &&
+                (lower == 0 || g.handRank[sl][seat] > g.handRank[lower][seat]))
+                lower = sl;
+        if (lower == 0 || higherOutstandingSeen(g, seat, rankAt(g, seat, lower), led) != count) break;
+        if (!ruffed(g, t) && rankAt(g, seat, lower) <= t.winningRank) break;
+        card = lower;
+    }
+    return card;
+}
+
+}  // namespace play
