@@ -1,6 +1,10 @@
+#include "play/declarer_notrump_leads.h"
+
 #include "play/rules.h"
 
 namespace play {
+
+void recordLongSuits(GameState&, int) {}
 
 // No rules yet: the family makes no choice.
 int declarerNotrumpLead(GameState&, const Turn&) { return 0; }
