@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/encodings.h"
+#include "core/hand_sort.h"
 
 namespace core {
 
@@ -110,6 +111,8 @@ std::optional<std::string> dealFromText(GameState& g, const std::string& text) {
             g.handRank[sl][st] = rank[sl][st];
             g.handSuit[sl][st] = suit[sl][st];
         }
+    // A loaded deal is laid out as a freshly dealt one.
+    sortAllHands(g);
     return std::nullopt;
 }
 

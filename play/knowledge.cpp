@@ -38,6 +38,17 @@ bool isDeclaringTeamSeat(const GameState& g, int seat) {
 
 }  // namespace
 
+void clearKnowledge(GameState& g) {
+    for (auto& strain : g.knownVoid)
+        for (auto& seat : strain) seat.fill(0);
+    for (auto& strain : g.believedVoid)
+        for (auto& seat : strain) seat.fill(0);
+    g.suitLed.fill(0);
+    g.firstLeadSuit.fill(0);
+    for (int u = 1; u <= 4; ++u)
+        for (int v = 1; v <= 4; ++v) g.knownVoid[core::NOTRUMPS][u][v] = g.believedVoid[core::NOTRUMPS][u][v] = 1;
+}
+
 bool seesHand(const GameState& g, int viewer, int seat) {
     if (!validSeat(viewer) || !validSeat(seat)) return false;
     if (viewer == seat) return true;

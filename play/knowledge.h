@@ -7,6 +7,10 @@
 
 namespace play {
 
+// A new deal: both void tables, suitLed and firstLeadSuit cleared, then every seat void in
+// strain 5 for every viewer 1..4. The loop calls it at each new deal, abort and load.
+void clearKnowledge(core::GameState& g);
+
 // The visibility rule: a viewer sees its own hand, the dummy's remaining cards (but the seat on
 // declarer's left does not while trick 1 is in progress), and declarer and dummy see each other.
 // Played cards are seen by everybody.

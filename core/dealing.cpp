@@ -1,0 +1,90 @@
+#include "core/dealing.h"
+
+#include <cmath>
+
+#include "core/encodings.h"
+#include "core/hand_sort.h"
+
+namespace core {
+
+void prepareSkewTables(GameState& g) {
+    g.suitSkew.fill(0);
+    g.highCardSkew.fill(0);
+    if ((g.dealSkew & 1) == 0) return;
+    const i16 b = static_cast<i16>(8 * g.skewBias);
+    const int who = g.dealSkew & 24;
+    if (g.dealSkew & 2) {  // towards long suits
+        g.suitSkew[SOUTH] = b;
+        if (who == 16 || who == 0) g.suitSkew[NORTH] = b;
+        if (who == 0) g.suitSkew[WEST] = g.suitSkew[EAST] = b;
+    }
+    if (g.dealSkew & 4) {  // towards high cards
+        if (who == 0) g.highCardSkew[WEST] = g.highCardSkew[EAST] = b;
+        if (who == 16) g.highCardSkew[NORTH] = b;
+        if (who != 0) g.highCardSkew[SOUTH] = b;
+    }
+}
+
+namespace {
+
+// A refusal threshold b against 1000 x r + 1 refuses with probability (b - 1) / 1000.
+bool refuses(GameState& g, int threshold) { return threshold >= 1000 * rnd(g) + 1; }
+
+// Draws cards from the deck until one is accepted for the seat; returns its deck index.
+int drawCard(GameState& g, int seat) {
+    const int suitBias = g.suitSkew[seat], highBias = g.highCardSkew[seat];
+    for (;;) {
+        const int k = static_cast<int>(53 * rnd(g));
+        if (g.deck[k] == 0) continue;
+        const int rank = g.deck[k], suit = g.deck[90 + k];
+        const bool leading = suit == g.leadingSuit;
+        if (suitBias >= 0 && highBias >= 0) {
+            // More of the suit already held most, more high cards.
+            if (refuses(g, suitBias) && !leading && g.leadingSuit != 0) continue;
+            if (leading && g.leadingSuit != 0 && suitBias != 0) return k;
+            if (refuses(g, highBias) && rank < 10) continue;
+            return k;
+        }
+        // Negative bias: fewer of the suit held most, fewer high cards.
+        if (refuses(g, -suitBias) && leading) continue;
+        if (!leading && g.leadingSuit != 0 && suitBias != 0) return k;
+        if (refuses(g, -highBias) && rank >= 10) continue;
+        return k;
+    }
+}
+
+}  // namespace
+
+void dealCards(GameState& g) {
+    g.deck[0] = 0;
+    for (int i = 1; i <= 52; ++i) {
+        g.deck[i] = static_cast<i16>((i - 1) % 13 + 2);
+        g.deck[90 + i] = static_cast<i16>((i - 1) / 13 + 1);
+    }
+    int first = 5;
+    while (first == 5) first = static_cast<int>(std::floor(4 * rnd(g) + 1 + 0.5));
+
+    int seat = first;
+    for (int n = 0; n < 4; ++n, seat = nextSeat(seat)) {
+        g.leadingSuit = 0;
+        g.suitCount.fill(0);
+        for (int slot = 1; slot <= 13; ++slot) {
+            const int k = drawCard(g, seat);
+            const int suit = g.deck[90 + k];
+            g.handRank[slot][seat] = g.deck[k];
+            g.handSuit[slot][seat] = static_cast<i16>(suit);
+            g.deck[k] = 0;
+            ++g.suitCount[suit];
+            if (g.leadingSuit == 0 || g.suitCount[suit] >= g.suitCount[g.leadingSuit])
+                g.leadingSuit = static_cast<i16>(suit);
+        }
+        sortHand(g, seat);
+    }
+}
+
+void dealHands(GameState& g) {
+    prepareSkewTables(g);
+    dealCards(g);
+}
+
+}  // namespace core

@@ -1,0 +1,359 @@
+#include "core/trick_rules.h"
+
+#include <algorithm>
+
+#include "core/encodings.h"
+#include "play/knowledge.h"
+
+namespace core {
+
+namespace {
+
+// ---- Notation of the knowledge upkeep ----
+// KV / BV: knownVoid / believedVoid [strain][seat][viewer]. out / side: what the viewer counts
+// outstanding above a rank, by its own sight / less its partner's cards when on the declaring side.
+
+int out(const GameState& g, int viewer, int rank, int suit) { return play::higherOutstanding(g, viewer, rank, suit); }
+int side(const GameState& g, int viewer, int rank, int suit) {
+    return play::higherOutstandingSide(g, viewer, rank, suit);
+}
+int lho(int seat) { return nextSeat(seat); }
+int rho(int seat) { return previousSeat(seat); }
+
+bool validStrain(int t) { return t >= 1 && t <= 5; }
+
+void markVoid(GameState& g, int strain, int seat, int viewer) {
+    if (!validStrain(strain)) return;
+    g.knownVoid[strain][seat][viewer] = 1;
+    g.believedVoid[strain][seat][viewer] = 1;
+}
+
+void clearVoid(GameState& g, int strain, int seat, int viewer) {
+    if (!validStrain(strain)) return;
+    g.knownVoid[strain][seat][viewer] = 0;
+    g.believedVoid[strain][seat][viewer] = 0;
+}
+
+int positionInTrick(const GameState& g, int seat) { return (seat - g.leader + 4) % 4 + 1; }
+
+// The viewer holds a master of the suit below `rank`: the seat that played `rank` is then
+// believed to hold no more of the suit. Only the viewer's first such card counts.
+void inferFromMasterPlayed(GameState& g, int seat, int viewer, int rank, int suit) {
+    for (int slot = 1; slot <= 13; ++slot) {
+        const int r = g.handRank[slot][viewer];
+        if (r == 0 || g.handSuit[slot][viewer] != suit || r >= rank) continue;
+        if (out(g, viewer, r, suit) == 0) {
+            g.believedVoid[suit][seat][viewer] = 1;
+            return;
+        }
+    }
+}
+
+int highestTrumpOf(const GameState& g, int seat) {
+    const play::SuitProfile p = play::suitProfile(g, seat, g.trumps);
+    return p.highest ? g.handRank[p.highest][seat] : 0;
+}
+
+bool dummyBidTrumps(const GameState& g) {
+    for (int round = 1; round <= 5; ++round) {
+        const int code = g.auction[round][g.dummy];
+        if (isBid(code) && strainOf(code) == g.trumps) return true;
+    }
+    return false;
+}
+
+// Trump rules A, for the winner of the trick: the declaring side can tell that trumps are drawn.
+void trumpRulesA(GameState& g, int w) {
+    if (g.trumpStage > 2 || g.trickNumber > 8) return;
+    const int trickLead = g.trickLeader[g.trickNumber];
+    if (dummyBidTrumps(g) && trickLead == g.dummy && g.ledSuit != g.trumps && g.trumpStage == 2 &&
+        g.believedVoid[g.trumps][g.dummy][g.declarer] == 0) {
+        g.trumpStage = 4;
+        return;
+    }
+    if (g.dummy != SOUTH && trickLead == g.declarer && g.ledSuit != g.trumps && g.trumpStage == 2 &&
+        g.believedVoid[g.trumps][g.declarer][g.dummy] == 0) {
+        g.trumpStage = 4;
+        return;
+    }
+    const bool oneOpponentOut =
+        (g.believedVoid[g.trumps][lho(w)][w] == 1) != (g.believedVoid[g.trumps][rho(w)][w] == 1);
+    if (w != SOUTH && g.trumpStage == 1 && teamOf(w) == g.declaringTeam && trickLead == partnerOf(w) &&
+        g.ledSuit == g.trumps && oneOpponentOut && side(g, w, g.winningRank, g.winningSuit) != 0 &&
+        out(g, w, highestTrumpOf(g, w), g.trumps) != 0)
+        g.trumpStage = 4;
+}
+
+// Whether a seat that played before `seat` in this trick played a higher trump than it.
+bool beatenInTrumpsBefore(const GameState& g, int seat) {
+    const int t = g.trickNumber;
+    for (int s = 1; s <= 4; ++s)
+        if (positionInTrick(g, s) < positionInTrick(g, seat) && g.trickSuit[t][s] == g.trumps &&
+            g.trickRank[t][s] > g.trickRank[t][seat])
+            return true;
+    return false;
+}
+
+// Trump rule B: on a trump lead a defender who had to play under a higher trump with the best
+// trump left shows the defence has no more.
+void trumpRuleB(GameState& g) {
+    if (g.trumpStage > 2 || g.ledSuit != g.trumps) return;
+    const int t = g.trickNumber;
+    for (int x = 1; x <= 4; ++x) {
+        if (teamOf(x) == g.declaringTeam || x == g.leader || x == partnerOf(g.leader)) continue;
+        if (g.trickSuit[t][x] != g.trumps) continue;
+        if (!beatenInTrumpsBefore(g, x) || out(g, 0, g.trickRank[t][x], g.trumps) != 0) continue;
+        const int p = partnerOf(x);
+        const bool partnerTrumped = g.trickSuit[t][p] == g.trumps;
+        if (!partnerTrumped || (out(g, 0, g.trickRank[t][p], g.trumps) == 0 && beatenInTrumpsBefore(g, p))) {
+            g.trumpStage = 4;
+            return;
+        }
+    }
+}
+
+// Trump rule C: one trump left outside the declaring side, above both its hands' trumps.
+void trumpRuleC(GameState& g) {
+    if (g.trumpStage > 3) return;
+    const int high = std::max(highestTrumpOf(g, g.declarer), highestTrumpOf(g, g.dummy));
+    if (side(g, g.declarer, 1, g.trumps) == 1 && side(g, g.declarer, high, g.trumps) != 0) g.trumpStage = 4;
+}
+
+// A viewer who knows its partner holds none of the suit withdraws void marks that cannot all hold.
+void withdrawContradictions(GameState& g, int u, int suit) {
+    auto clearFor = [&](int seat, bool known) {
+        if (known) g.knownVoid[suit][seat][u] = 0;
+        g.believedVoid[suit][seat][u] = 0;
+        if (u == g.declarer) {
+            if (known) g.knownVoid[suit][seat][g.dummy] = 0;
+            g.believedVoid[suit][seat][g.dummy] = 0;
+        }
+    };
+    if (g.knownVoid[suit][rho(u)][u] == 1) {
+        if (suit == g.trumps && g.believedVoid[suit][lho(u)][u] == 1 && g.trumpStage > 3) g.trumpStage = 2;
+        clearFor(lho(u), true);
+    }
+    if (g.knownVoid[suit][lho(u)][u] == 1) {
+        if (suit == g.trumps && g.believedVoid[suit][rho(u)][u] == 1 && g.trumpStage > 3) g.trumpStage = 2;
+        clearFor(rho(u), true);
+    }
+    if (g.believedVoid[suit][lho(u)][u] == 1 && g.believedVoid[suit][rho(u)][u] == 1) {
+        if (suit == g.trumps && g.trumpStage > 3) g.trumpStage = 2;
+        clearFor(lho(u), false);
+        clearFor(rho(u), false);
+    }
+}
+
+void playComplaint(GameState& g) {
+    if (!g.frontend.playClip) return;
+    const double r = rnd(g);
+    if (r < 0.2) g.frontend.playClip(14300, 17120);
+    else if (r <= 0.4) g.frontend.playClip(21, 0);
+    else if (r <= 0.5) g.frontend.playClip(22, 0);
+    else if (r <= 0.6) g.frontend.playClip(26, 0);
+    else if (r <= 0.8) g.frontend.playClip(28, 0);
+    else g.frontend.playClip(19440, 20930);
+}
+
+}  // namespace
+
+// ---- Who plays ----
+
+bool userPlaysSeat(const GameState& g, int seat) {
+    const bool forPartner = (g.playOptions & 1) != 0;
+    if (seat == SOUTH) return !(g.declarer == NORTH && !forPartner);
+    if (seat == NORTH) return g.declarer == SOUTH || (g.declarer == NORTH && forPartner);
+    return false;
+}
+
+int seatTurnedUp(const GameState& g) {
+    if (g.declarer == NORTH && (g.playOptions & 1) != 0) return NORTH;
+    return g.dummy;
+}
+
+// ---- The user's turn ----
+
+std::string statusLineText(const GameState& g, int seat, int position) {
+    const bool lead = position == 1;
+    if (seat == SOUTH) return lead ? "lead a card" : "play a card";
+    if (seat == NORTH && g.declarer == NORTH) return lead ? "lead a card for your partner" : "play a card for your partner";
+    if (seat == NORTH && g.declarer == SOUTH) return lead ? "lead a card from the dummy" : "play a card from the dummy";
+    return "";
+}
+
+int slotOfPickedCard(const GameState& g, int seat, int cardNumber) {
+    if (seat < 1 || seat > 4) return 0;
+    for (int slot = 1; slot <= 13; ++slot)
+        if (g.handRank[slot][seat] != 0 && cardNumberOf(g.handRank[slot][seat], g.handSuit[slot][seat]) == cardNumber)
+            return slot;
+    return 0;
+}
+
+int firstHeldSlot(const GameState& g, int seat) {
+    if (seat < 1 || seat > 4) return 0;
+    for (int slot = 1; slot <= 13; ++slot)
+        if (g.handRank[slot][seat] != 0) return slot;
+    return 0;
+}
+
+bool followsSuit(const GameState& g, int seat, int slot, int position) {
+    if (position == 1) return true;
+    if (g.handSuit[slot][seat] == g.ledSuit) return true;
+    return play::countInSuit(g, seat, g.ledSuit) == 0;
+}
+
+bool checkFollowsSuit(GameState& g, int seat, int slot, int position) {
+    if (followsSuit(g, seat, slot, position)) return true;
+    if (g.frontend.setMessageLabel) g.frontend.setMessageLabel(3, REVOKE_TEXT);
+    if (g.soundChoice != 0) playComplaint(g);
+    return false;
+}
+
+// ---- Play of a card and of a trick ----
+
+void startOfPlay(GameState& g) {
+    if (g.trumps == NOTRUMPS) {
+        g.trumpStage = 5;
+        for (int u = 1; u <= 4; ++u)
+            for (int v = 1; v <= 4; ++v) markVoid(g, NOTRUMPS, u, v);
+    } else {
+        g.trumpStage = 0;
+    }
+}
+
+void beforeCard(GameState& g, int seat) {
+    if (seat != g.declarer || !validStrain(g.trumps)) return;
+    if (g.believedVoid[g.trumps][lho(g.declarer)][g.declarer] == 1 &&
+        g.believedVoid[g.trumps][rho(g.declarer)][g.declarer] == 1)
+        g.trumpStage = 4;
+}
+
+void countDownFinesseMark(GameState& g, int seat) {
+    if ((g.finesseMark & 7) != seat) return;
+    if (g.finesseMark >= 33) g.finesseMark -= 16;
+    else g.finesseMark = 0;
+}
+
+void recordCard(GameState& g, int seat, int slot, int position) {
+    const int rank = g.handRank[slot][seat], suit = g.handSuit[slot][seat];
+    if (position == 1) {
+        g.ledSuit = static_cast<i16>(suit);
+        g.winningRank = static_cast<i16>(rank);
+        g.winningSuit = static_cast<i16>(suit);
+    } else {
+        const bool trump = suit == g.trumps;
+        const bool wins = g.winningSuit == g.ledSuit
+                              ? (suit == g.ledSuit && rank > g.winningRank) || (trump && g.winningSuit != g.trumps)
+                              : trump && rank > g.winningRank;
+        if (wins) {
+            g.winningRank = static_cast<i16>(rank);
+            g.winningSuit = static_cast<i16>(suit);
+        }
+    }
+    g.trickSuit[g.trickNumber][seat] = static_cast<i16>(suit);
+    g.trickRank[g.trickNumber][seat] = static_cast<i16>(rank);
+    g.handSuit[slot][seat] = static_cast<i16>(playedCardCode(rank, suit));
+    g.handRank[slot][seat] = 0;
+}
+
+void afterCard(GameState& g, int seat, int position) {
+    const int p = seat;
+    const int t = g.trickSuit[g.trickNumber][p], r = g.trickRank[g.trickNumber][p];
+    const int dummy = g.dummy;
+
+    // The suit played is held again, for everybody.
+    for (int v = 1; v <= 4; ++v) clearVoid(g, t, p, v);
+    // A follower who did not follow has none of the led suit.
+    if (position != 1 && t != g.ledSuit)
+        for (int v = 1; v <= 4; ++v) markVoid(g, g.ledSuit, p, v);
+    // Every card of the suit the viewer cannot see is in the dummy.
+    const int n = play::countInSuit(g, dummy, t);
+    for (int v = 1; v <= 4; ++v) {
+        const int o = out(g, v, 1, t);
+        if ((v == dummy && o == 0) || (v != dummy && o == n))
+            for (int u = 1; u <= 4; ++u)
+                if (u != v && u != dummy) markVoid(g, t, u, v);
+    }
+    // A master played while the viewer holds a lower master; a suit with nothing left outside.
+    const bool winning = g.winningSuit == t && g.winningRank == r;
+    for (int v = 1; v <= 4; ++v) {
+        if (!winning && out(g, v, r, t) == 0) inferFromMasterPlayed(g, p, v, r, t);
+        if (out(g, v, 1, t) == 0)
+            for (int u = 1; u <= 4; ++u)
+                if (u != v) markVoid(g, t, u, v);
+    }
+    // Every suit: the dummy's voids, suits whose unseen cards are all in the dummy, contradictions.
+    for (int s = 1; s <= 4; ++s) {
+        const int dn = play::countInSuit(g, dummy, s);
+        for (int u = 1; u <= 4; ++u) {
+            if (u == dummy) continue;
+            if (dn == 0 && dummy >= 1 && dummy <= 4) markVoid(g, s, dummy, u);
+            if (out(g, u, 1, s) == dn) {
+                for (int w = 1; w <= 4; ++w)
+                    if (w != u && w != dummy) markVoid(g, s, w, u);
+                continue;
+            }
+            if (g.knownVoid[s][partnerOf(u)][u] == 1) withdrawContradictions(g, u, s);
+        }
+    }
+}
+
+int trickWinner(const GameState& g) {
+    for (int s = 1; s <= 4; ++s)
+        if (g.trickSuit[g.trickNumber][s] == g.winningSuit && g.trickRank[g.trickNumber][s] == g.winningRank) return s;
+    return 0;
+}
+
+int endOfTrick(GameState& g) {
+    const int trick = g.trickNumber;
+    const int winner = trickWinner(g);
+
+    for (int x = 1; x <= 4; ++x) {
+        if (x == winner) {
+            trumpRulesA(g, x);
+            if (teamOf(x) == g.declaringTeam) ++g.declarerTricks;
+        }
+        const int t = g.trickSuit[trick][x], r = g.trickRank[trick][x];
+        if (t == g.ledSuit) continue;
+        // A discard or a ruff: x has none of the led suit, and maybe none of the suit it played.
+        for (int v = 1; v <= 4; ++v) {
+            markVoid(g, g.ledSuit, x, v);
+            if (out(g, v, r, t) == 0) inferFromMasterPlayed(g, x, v, r, t);
+            if (out(g, v, 1, t) == 0) {
+                for (int u = 1; u <= 4; ++u)
+                    if (u != v || play::countInSuit(g, v, t) == 0) markVoid(g, t, u, v);
+            }
+        }
+    }
+
+    // Every seat knows its own voids; everybody but South sees the dummy's.
+    for (int u = 1; u <= 4; ++u)
+        for (int s = 1; s <= 4; ++s)
+            if (play::countInSuit(g, u, s) == 0) markVoid(g, s, u, u);
+    if (g.dummy >= 1 && g.dummy <= 4)
+        for (int s = 1; s <= 4; ++s)
+            if (play::countInSuit(g, g.dummy, s) == 0)
+                for (int v = 1; v <= 3; ++v) markVoid(g, s, g.dummy, v);
+    const int trickLead = g.trickLeader[trick] != 0 ? g.trickLeader[trick] : g.leader;
+    if (trickLead >= 1 && trickLead <= 4 && g.firstLeadSuit[trickLead] == 0)
+        g.firstLeadSuit[trickLead] = g.trickSuit[trick][trickLead];
+
+    // Declarer and dummy share what they know.
+    if (g.declarer >= 1 && g.declarer <= 4 && g.dummy >= 1 && g.dummy <= 4)
+        for (int w = 1; w <= 4; ++w)
+            for (int s = 1; s <= 5; ++s)
+                for (auto* table : {&g.knownVoid, &g.believedVoid}) {
+                    auto& cell = (*table)[s][w];
+                    if (cell[g.declarer] == 1) cell[g.dummy] = 1;
+                    else if (cell[g.dummy] == 1) cell[g.declarer] = 1;
+                }
+
+    trumpRuleB(g);
+    trumpRuleC(g);
+    if (g.ledSuit == g.trumps) ++g.trumpStage;
+    g.leader = static_cast<i16>(winner);
+    if (g.ledSuit >= 1 && g.ledSuit <= 5) g.suitLed[g.ledSuit] = 1;
+    return winner;
+}
+
+}  // namespace core
