@@ -1,5 +1,7 @@
 #include "bidding/auction.h"
 
+#include <vector>
+
 #include "bidding/cascade.h"
 #include "bidding/explanations.h"
 #include "bidding/rules.h"
@@ -147,9 +149,216 @@ void announceCall(GameState& g, int seat, int code) {
 
 // ---------------------------------------------------------------- the driver
 
+namespace {
+
+struct Turn {
+    int seat;
+    int code;
+};
+
+// Every call of this auction in calling order. The table holds six rounds and is overwritten
+// from the seventh on; the end test and the declarer search read this history instead, so a long
+// auction ends and finds its declarer as a short one does.
+using History = std::vector<Turn>;
+
+int passesAtEnd(const History& calls) {
+    int passes = 0;
+    for (auto it = calls.rbegin(); it != calls.rend() && it->code == core::PASS; ++it) ++passes;
+    return passes;
+}
+
+// Declarer: the first seat of the side that made the last bid to name the contract's strain.
+int findDeclarer(const GameState& g, const History& calls) {
+    int team = 0;
+    for (auto it = calls.rbegin(); it != calls.rend(); ++it)
+        if (core::isBid(it->code)) {
+            team = core::teamOf(it->seat);
+            break;
+        }
+    const int strain = core::strainOf(g.contractBid);
+    for (const Turn& t : calls)
+        if (core::isBid(t.code) && core::teamOf(t.seat) == team && core::strainOf(t.code) == strain) return t.seat;
+    return g.declarer;
+}
+
+// Waits until `k` x playDelay seconds have passed since the reference time (or the clock passed
+// midnight); a pending request ends the wait.
+void waitSinceReference(GameState& g, double reference, double k) {
+    core::waitUntil(g, [&] {
+        const double now = core::secondsSinceMidnight(g);
+        return now < reference || now - reference >= k * g.playDelay;
+    });
+}
+
+void setCaption(GameState& g, int seat, const std::string& text) {
+    if (g.frontend.setMessageLabel) g.frontend.setMessageLabel(seat, text);
+}
+
+void setContractLine(GameState& g, const std::string& text) {
+    if (g.frontend.setContractLine) g.frontend.setContractLine(text);
+}
+
+// The round moves on at the dealer's turn. The table holds six rounds: from the seventh on row 6
+// is written again, after the contract's bid in row 6 is copied into row 5 so it stays in the table.
+void nextRound(GameState& g) {
+    if (g.auctionRound < 6) {
+        ++g.auctionRound;
+        return;
+    }
+    for (int s = 1; s <= 4; ++s)
+        if (g.auction[6][s] == g.contractBid) g.auction[5][s] = g.auction[6][s];
+}
+
+int pickedCall(const GameState& g) {
+    if (g.bidPickLevel == 200 && g.bidPickStrain == 200) return core::DOUBLE;
+    if (g.bidPickLevel == 300 && g.bidPickStrain == 300) return core::REDOUBLE;
+    if (g.bidPickLevel == 900 && g.bidPickStrain == 900) return core::PASS;
+    if (g.bidPickLevel >= 1 && g.bidPickLevel <= 7 && g.bidPickStrain >= 1 && g.bidPickStrain <= 5)
+        return core::bidCode(g.bidPickLevel, g.bidPickStrain);
+    return 0;  // a mixed pick (a level with "pass") is no call: entry starts again
+}
+
+// South's turn: shows the entry and polls the picks (running a hint when its item is checked)
+// until a call above the contract arrives. Returns the call, or 0 when a request ended the wait.
+int southsCall(GameState& g) {
+    std::string text = "bid ?";
+    for (;;) {
+        g.bidPickLevel = 0;
+        g.bidPickStrain = 0;
+        if (g.frontend.showBidEntry) g.frontend.showBidEntry(doubleLegal(g), redoubleLegal(g), text);
+        for (;;) {
+            const bool arrived = core::waitUntil(g, [&] {
+                return (g.bidPickLevel != 0 && g.bidPickStrain != 0) || g.bidHintChecked != 0;
+            });
+            if (!arrived) return 0;
+            if (g.bidHintChecked != 0 && !(g.bidPickLevel != 0 && g.bidPickStrain != 0)) {
+                g.bidHintChecked = 0;
+                if (g.frontend.setHintCheck) g.frontend.setHintCheck(false);
+                biddingHint(g);
+                continue;
+            }
+            break;
+        }
+        if (g.frontend.hideBidEntry) g.frontend.hideBidEntry();
+        const int code = pickedCall(g);
+        const bool refused = code == 0 || (core::isBid(code) && (code <= g.contractBid || code <= 10)) ||
+                             (code == core::DOUBLE && !doubleLegal(g)) ||
+                             (code == core::REDOUBLE && !redoubleLegal(g));
+        if (!refused) return code;
+        text = "bid again";
+    }
+}
+
+}  // namespace
+
 void runAuction(GameState& g, int& bidder) {
-    // Filled in below with the turns; this entry keeps the tree linking meanwhile.
-    bidder = g.dealer;
+    // Start of the auction.
+    g.auctionRound = 0;
+    g.doubleState = 0;
+    g.opener = 0;
+    g.responder = 0;
+    g.declarer = 0;
+    g.previousHigh = 10;
+    g.earlierHigh = 10;
+    g.callPosition = 0;
+    g.bidPickLevel = 0;
+    g.bidPickStrain = 0;
+    writeBiddingLogic(g, "clear");
+    if (g.alwaysShowBiddingLogic != 0) g.showBidExplanation = core::YES;
+    if (g.showBidExplanation != 0 && g.frontend.showBook) g.frontend.showBook(true);
+    g.bidHintChecked = 0;
+    if (g.frontend.setHintCheck) g.frontend.setHintCheck(false);
+    g.dealer = core::nextSeat(g.dealer);
+    setContractLine(g, vulnerabilityText(g));
+    if (g.frontend.showAuctionTable) g.frontend.showAuctionTable();
+    g.contractBid = 10;
+    int seat = core::previousSeat(g.dealer);
+    double reference = core::secondsSinceMidnight(g);
+    History calls;
+
+    for (;;) {
+        seat = core::nextSeat(seat);
+        bidder = seat;
+        g.callPosition = static_cast<core::i16>(g.callPosition % 4 + 1);
+        writeBiddingLogic(g, (calls.empty() ? "" : "\r\n\r\n") + g.playerNames[seat] + " -  ");
+        waitSinceReference(g, reference, 0.7);
+        if (seat == g.dealer) nextRound(g);
+        reference = core::secondsSinceMidnight(g);
+        if (seat == g.dealer && g.auctionRound == 1) reference -= g.playDelay;
+
+        const int round = g.auctionRound;
+        if (seat != core::SOUTH) {
+            chooseComputerCall(g, seat);
+        } else {
+            const int code = southsCall(g);
+            if (code == 0) {
+                if (g.menuRequested != 0 && g.loadRequested == 0 && g.abortRequested == 0)
+                    for (int s = 1; s <= 4; ++s) setCaption(g, s, "");
+                return;
+            }
+            g.auction[round][core::SOUTH] = static_cast<core::i16>(code);
+            setCaption(g, core::SOUTH, southCaption(g, code));
+            writeBiddingLogic(g, southCaption(g, code));
+            reference = core::secondsSinceMidnight(g) - g.playDelay;
+        }
+        if (g.loadRequested != 0 || g.abortRequested != 0) return;
+
+        // The driver's corrections of a computer call.
+        if (seat != core::SOUTH) {
+            if (adjustToGame(g, seat, core::partnerOf(seat), round))
+                writeBiddingLogic(g, " - however the game will be won with a lower bid than this, so the bid is adjusted.");
+            const int corrected = staymanRules(g, seat, 3);
+            if (corrected != 0) {
+                g.auction[round][seat] = static_cast<core::i16>(corrected);
+                writeBiddingLogic(g, g.bidSentence);
+            }
+        }
+
+        // Record.
+        const int code = g.auction[round][seat];
+        if (core::isBid(code)) {
+            g.earlierHigh = g.previousHigh;
+            g.previousHigh = g.contractBid;
+            g.contractBid = static_cast<core::i16>(code);
+            g.declarer = static_cast<core::i16>(seat);
+            g.doubleState = 0;
+            if (g.opener == 0) {
+                g.opener = static_cast<core::i16>(seat);
+                g.responder = static_cast<core::i16>(core::partnerOf(seat));
+                writeBiddingLogic(g, " - Opening Bid");
+            }
+        } else if (code == core::DOUBLE) {
+            g.doubleState = 1;
+        } else if (code == core::REDOUBLE) {
+            g.doubleState = 2;
+        }
+        calls.push_back({seat, code});
+
+        // Display and announce.
+        if (seat != core::SOUTH) setCaption(g, seat, callCaption(g, code));
+        if (core::isBid(code)) setContractLine(g, contractLine(g, seat, code));
+        announceCall(g, seat, code);
+
+        // End test.
+        const int passes = passesAtEnd(calls);
+        if (passes == 4 && g.contractBid <= 10) {
+            core::showMessage(g, "Everybody Passed\r\n\r\n ....................\r\n\r\n         Let's deal again");
+            g.contractBid = 0;
+            writeBiddingLogic(g, "clear");
+            return;
+        }
+        if (passes >= 3 && g.contractBid > 10) {
+            g.declarer = static_cast<core::i16>(findDeclarer(g, calls));
+            g.declaringTeam = static_cast<core::i16>(core::teamOf(g.declarer));
+            g.trumps = static_cast<core::i16>(core::strainOf(g.contractBid));
+            return;
+        }
+        if (passes < 3) {
+            setCaption(g, core::nextSeat(seat), "");
+            core::waitSeconds(g, 0.2);
+        }
+        waitSinceReference(g, reference, 1.7);
+    }
 }
 
 }  // namespace bidding

@@ -55,7 +55,7 @@ int aceConventionRules(GameState& g, int seat, int mode);  // ace_conventions.cp
 int aceConventionAsk(GameState& g, int seat, int strain);  // ace_conventions.cpp
 
 // While the cascade runs for South's bidding hint (g.hintRun), three rules differ: the
-// responder's Stayman two clubs before the first response, the opener's Stayman answer even
-// over a double, and no long-suit rule opposite no trumps in the responder's later rounds.
+// responder's Stayman two clubs before the first response, the opener's Stayman answer given
+// even over a double, and no long-suit rule opposite no trumps in the responder's later rounds.
 
 }  // namespace bidding
