@@ -7,12 +7,15 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "play/rules.h"
 
 namespace play {
 
 // ---- Notions of the follow-suit rules (all read fresh from the record) ----
+// Kept in their own namespace so that files with helpers of the same names can include this one.
+namespace follow {
 
 // Rank of the card in the seat's slot; 0 for slot 0.
 int rankIn(const GameState& g, int seat, int slot);
@@ -30,12 +33,23 @@ int contractLevel(const GameState& g);
 std::string positionWord(const Turn& t);
 // The seat's card in the slot has no higher card of its suit outstanding (own view).
 bool isMaster(const GameState& g, int seat, int slot);
+// The viewer believes (knows) the seat holds no card of the suit; nobody holds a card of strain 5.
+bool believesVoid(const GameState& g, int viewer, int seat, int suit);
+bool knowsVoid(const GameState& g, int viewer, int seat, int suit);
+// Slots of the seat's cards of the suit, lowest rank first.
+std::vector<int> cardsOf(const GameState& g, int seat, int suit);
+// The seat's sure winners outside trumps: myLength - myLosers over the side suits, leaving out
+// suits an opponent is believed void in while not believed void in trumps.
+int sureWinners(const GameState& g, int seat);
+// Both opponents of the seat are believed void in trumps (always so in no trumps).
+bool opponentsVoidInTrumps(const GameState& g, int seat);
+
+}  // namespace follow
 
 // ---- Second hand ----
 
 // Second-hand opener when the dummy plays next (the seat holds masters and non-masters of led).
-// The driver's dummy-next adjustment leaves the card alone when this opener chose it: calling it
-// again in the same position gives the same slot.
+// Sets g.dummyNextOpenerChose when it chooses the card, so that the driver keeps that card.
 int dummyNextOpener(GameState& g, const Turn& t);
 // The same opener for a seat void in the led suit: true when the card to beat (the higher of the
 // winning card and dummy's top card of led) has more than one higher card out, which sends the
