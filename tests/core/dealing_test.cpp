@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "core/dealing.h"
+#include "core/encodings.h"
+
+using namespace core;
+
+namespace {
+
+int hcp(const GameState& g, int seat) {
+    int points = 0;
+    for (int slot = 1; slot <= 13; ++slot)
+        if (g.handRank[slot][seat] > 10) points += g.handRank[slot][seat] - 10;
+    return points;
+}
+
+int longestSuit(const GameState& g, int seat) {
+    std::array<int, 5> n{};
+    for (int slot = 1; slot <= 13; ++slot) ++n[g.handSuit[slot][seat]];
+    return std::max({n[1], n[2], n[3], n[4]});
+}
+
+int highCards(const GameState& g, int seat) {
+    int n = 0;
+    for (int slot = 1; slot <= 13; ++slot)
+        if (g.handRank[slot][seat] >= 10) ++n;
+    return n;
+}
+
+// Skew settings: bit 1 on, 2 long suits, 4 high cards; 0 / 8 / 16 for all / you / you and partner.
+constexpr int ON = 1, LONG = 2, HIGH = 4, FOR_ALL = 0, FOR_YOU = 8, FOR_US = 16;
+
+struct Means {
+    std::array<double, 5> hcp{}, longest{}, high{};
+};
+
+Means dealMany(int dealSkew, int bias, int deals, std::uint64_t seed) {
+    GameState g;
+    g.rng.seed(seed);
+    g.dealSkew = static_cast<i16>(dealSkew);
+    g.skewBias = static_cast<i16>(bias);
+    Means m;
+    for (int n = 0; n < deals; ++n) {
+        dealHands(g);
+        for (int seat = 1; seat <= 4; ++seat) {
+            m.hcp[seat] += hcp(g, seat) / double(deals);
+            m.longest[seat] += longestSuit(g, seat) / double(deals);
+            m.high[seat] += highCards(g, seat) / double(deals);
+        }
+    }
+    return m;
+}
+
+}  // namespace
+
+TEST(Dealing, SkewTablesGiveEachKindToTheChosenSeats) {
+    struct Case {
+        int dealSkew, bias;
+        std::array<int, 5> suit, high;
+    } cases[] = {
+        {LONG | HIGH, 100, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}},  // skew switched off
+        {ON | LONG | FOR_ALL, 50, {0, 400, 400, 400, 400}, {0, 0, 0, 0, 0}},
+        {ON | LONG | FOR_YOU, -100, {0, 0, 0, 0, -800}, {0, 0, 0, 0, 0}},
+        {ON | LONG | FOR_US, 10, {0, 0, 80, 0, 80}, {0, 0, 0, 0, 0}},
+        {ON | HIGH | FOR_ALL, 100, {0, 0, 0, 0, 0}, {0, 800, 0, 800, 0}},
+        {ON | HIGH | FOR_YOU, 100, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 800}},
+        {ON | HIGH | FOR_US, -25, {0, 0, 0, 0, 0}, {0, 0, -200, 0, -200}},
+        {ON | LONG | HIGH | FOR_YOU, 30, {0, 0, 0, 0, 240}, {0, 0, 0, 0, 240}},
+    };
+    for (const Case& c : cases) {
+        GameState g;
+        g.suitSkew.fill(7);  // left over from an earlier deal
+        g.highCardSkew.fill(7);
+        g.dealSkew = static_cast<i16>(c.dealSkew);
+        g.skewBias = static_cast<i16>(c.bias);
+        prepareSkewTables(g);
+        for (int seat = 1; seat <= 4; ++seat) {
+            EXPECT_EQ(g.suitSkew[seat], c.suit[seat]) << "dealSkew " << c.dealSkew << " seat " << seat;
+            EXPECT_EQ(g.highCardSkew[seat], c.high[seat]) << "dealSkew " << c.dealSkew << " seat " << seat;
+        }
+    }
+}
+
+TEST(Dealing, EveryDealHoldsThePackOnceThirteenCardsEach) {
+    const std::array<std::pair<int, int>, 7> settings{{{0, 0},
+                                                       {ON | LONG | FOR_ALL, 100},
+                                                       {ON | HIGH | FOR_YOU, 100},
+                                                       {ON | HIGH | FOR_YOU, -100},
+                                                       {ON | LONG | HIGH | FOR_US, 100},
+                                                       {ON | LONG | HIGH | FOR_ALL, -100},
+                                                       {ON | LONG | HIGH | FOR_ALL, 0}}};
+    for (auto [skew, bias] : settings) {
+        GameState g;
+        g.rng.seed(99);
+        g.dealSkew = static_cast<i16>(skew);
+        g.skewBias = static_cast<i16>(bias);
+        for (int n = 0; n < 300; ++n) {
+            dealHands(g);
+            std::array<int, 53> seen{};
+            for (int seat = 1; seat <= 4; ++seat)
+                for (int slot = 1; slot <= 13; ++slot) {
+                    const int r = g.handRank[slot][seat], s = g.handSuit[slot][seat];
+                    ASSERT_TRUE(r >= 2 && r <= 14 && s >= 1 && s <= 4) << "seat " << seat << " slot " << slot;
+                    ++seen[cardNumberOf(r, s)];
+                }
+            for (int card = 1; card <= 52; ++card) ASSERT_EQ(seen[card], 1) << "card " << card << " skew " << skew;
+        }
+    }
+}
+
+TEST(Dealing, UnskewedDealGivesEverySeatAnEvenShare) {
+    GameState g;
+    g.rng.seed(2024);
+    g.dealSkew = 8;  // skew off, whatever else is set
+    std::array<int, 5> aceOfSpades{};
+    std::array<double, 5> points{};
+    const int deals = 8000;
+    for (int n = 0; n < deals; ++n) {
+        dealHands(g);
+        for (int seat = 1; seat <= 4; ++seat) {
+            points[seat] += hcp(g, seat) / double(deals);
+            for (int slot = 1; slot <= 13; ++slot)
+                if (g.handRank[slot][seat] == ACE && g.handSuit[slot][seat] == SPADES) ++aceOfSpades[seat];
+        }
+    }
+    for (int seat = 1; seat <= 4; ++seat) {
+        EXPECT_NEAR(points[seat], 10.0, 0.2) << "seat " << seat;
+        EXPECT_NEAR(aceOfSpades[seat], deals / 4, 150) << "seat " << seat;
+    }
+}
+
+TEST(Dealing, HighCardSkewMovesHonoursTowardsOrAwayFromSouth) {
+    const Means to = dealMany(ON | HIGH | FOR_YOU, 100, 3000, 1);
+    EXPECT_GT(to.hcp[SOUTH], 15.0);
+    for (int seat = 1; seat <= 3; ++seat) EXPECT_LT(to.hcp[seat], 10.0) << "seat " << seat;
+
+    const Means against = dealMany(ON | HIGH | FOR_YOU, -100, 3000, 2);
+    EXPECT_LT(against.high[SOUTH], 3.0);  // of the 20 cards ranked ten or higher; 5 by chance
+    EXPECT_LT(against.hcp[SOUTH], 5.5);
+
+    const Means none = dealMany(ON | HIGH | FOR_YOU, 0, 3000, 3);
+    EXPECT_NEAR(none.hcp[SOUTH], 10.0, 0.3);
+}
+
+TEST(Dealing, HighCardSkewForAllPlayersFavoursWestAndEast) {
+    const Means m = dealMany(ON | HIGH | FOR_ALL, 100, 3000, 4);
+    EXPECT_GT(m.hcp[WEST], 11.0);
+    EXPECT_GT(m.hcp[EAST], 11.0);
+    EXPECT_LT(m.hcp[NORTH] + m.hcp[SOUTH], 18.0);
+}
+
+TEST(Dealing, LongSuitSkewLengthensSouthsLongestSuit) {
+    const Means plain = dealMany(0, 0, 3000, 5);
+    const Means to = dealMany(ON | LONG | FOR_YOU, 100, 3000, 6);
+    const Means against = dealMany(ON | LONG | FOR_YOU, -100, 3000, 7);
+    EXPECT_NEAR(plain.longest[SOUTH], 4.9, 0.15);
+    EXPECT_GT(to.longest[SOUTH], plain.longest[SOUTH] + 1.5);
+    EXPECT_LT(against.longest[SOUTH], plain.longest[SOUTH] - 0.3);
+}
+
+TEST(Dealing, SameSeedSameDeal) {
+    GameState a, b;
+    a.rng.seed(77);
+    b.rng.seed(77);
+    a.dealSkew = b.dealSkew = ON | LONG | HIGH | FOR_US;
+    a.skewBias = b.skewBias = 60;
+    dealHands(a);
+    dealHands(b);
+    EXPECT_EQ(a.handRank, b.handRank);
+    EXPECT_EQ(a.handSuit, b.handSuit);
+}
