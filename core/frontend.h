@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace core {
 
@@ -39,6 +40,7 @@ struct Frontend {
     std::function<void()> showTable;                  // show the card table and prepare the card pictures
     std::function<void(bool waitForClick)> showScoreCard;
     std::function<void()> hideScoreCard;              // hide and clear the score-card panel
+    std::function<void()> clearBidBoxes;              // empty the four seats' bid boxes and the bidding label
 
     // ---- Windows around the game ----
     std::function<void()> splash;
@@ -49,6 +51,10 @@ struct Frontend {
 
     // ---- Sound ----
     std::function<void(int from, int to)> playClip;
+
+    // ---- Screen ----
+    // The screen's size in pixels as it is now; {0, 0} when it cannot be read.
+    std::function<std::pair<int, int>()> screenPixels;
 
     // ---- What the game loop tells the table (the headless tool also counts and checks them) ----
     std::function<void()> dealDone;                   // a new deal is in the hands
