@@ -41,6 +41,8 @@ int declarerSuitLead(GameState& g, const Turn& t);     // declarer_suit_leads.cp
 int declarerNotrumpLead(GameState& g, const Turn& t);  // declarer_notrump_leads.cpp
 int voidPlay(GameState& g, const Turn& t);             // void_play.cpp (ruffing and discarding)
 // With t.position 1, voidPlay runs the discard chain alone: the lead sequences end with it.
+// The long weak suit rule of the discard chain on its own (the declaring side's leads use it).
+int longWeakSuit(GameState& g, const Turn& t);  // void_play.cpp
 
 // Lead groups shared by the defenders' and the declaring side's leads (defender_leads.cpp).
 // Each tries its rule for the seat on lead and returns the slot it leads, or 0.
