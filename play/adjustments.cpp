@@ -294,4 +294,33 @@ int afterDummy(GameState& g, const Turn& t, int slot) {
     return card;
 }
 
+namespace {
+
+// One adjustment: a different slot replaces the choice and its explanation.
+void adjust(GameState& g, int& slot, int adjusted, const char* sentence) {
+    if (adjusted != 0 && adjusted != slot) {
+        slot = adjusted;
+        g.explanation = sentence;
+    }
+}
+
+}  // namespace
+
+int finalAdjustments(GameState& g, const Turn& t, int slot) {
+    const bool side = onDeclaringSide(g, t.seat);
+    const char* whichHand = "Consider whether you want\r\nthe lead in your hand\r\n or your partner's";
+    if ((t.position == 1 || t.position == 2) && side && !g.keepChoice)
+        adjust(g, slot, entryControl(g, t, slot), whichHand);
+    if ((t.position == 3 || t.position == 4) && !g.keepChoice) adjust(g, slot, overtaking(g, t, slot), whichHand);
+    if ((t.position == 2 || t.position == 3) && t.lho == g.dummy && !(t.position == 2 && g.dummyNextOpenerChose))
+        adjust(g, slot, dummyNext(g, t, slot), "As the dummy is\r\nplaying next, look\r\n at his hand");
+    if (!side && t.position == 1 && g.suitLed[g.handSuit[slot][t.seat]] == 0)
+        adjust(g, slot, signal(g, t, slot),
+               "Take the opportunity\r\nto send a signal\r\nto your partner in\r\n the card you play");
+    adjust(g, slot, leadRetention(g, t, slot), "It is better that\r\nyou have the lead,\r\n than your partner");
+    if ((t.position == 3 || t.position == 4) && t.rho == g.dummy)
+        adjust(g, slot, afterDummy(g, t, slot), "As you are playing\r\nafter the dummy,\r\nlook at\r\n his hand");
+    return slot;
+}
+
 }  // namespace play

@@ -7,6 +7,10 @@
 
 namespace play {
 
+// All six in their order, each under its own condition (the seat's role, the position, keepChoice,
+// the dummy-next opener's choice). A changed card takes the adjustment's explanation.
+int finalAdjustments(core::GameState& g, const Turn& t, int slot);
+
 // Which hand of the declaring side should take the trick (declarer or dummy, positions 1 and 2).
 int entryControl(core::GameState& g, const Turn& t, int slot);
 // Taking over partner's winning card when the seat's cards would otherwise block (positions 3, 4).

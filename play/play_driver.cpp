@@ -43,8 +43,10 @@ bool followsSuit(const GameState& g, const Turn& t, int slot) {
     return g.handSuit[slot][t.seat] == g.ledSuit || countInSuit(g, t.seat, g.ledSuit) == 0;
 }
 
-// The rules are trusted to choose a held card of the led suit; when one does not, the seat plays
-// its lowest card of the led suit instead, and the offending rule's explanation is kept for review.
+int dispatch(GameState& g, const Turn& t);
+
+}  // namespace
+
 int legalChoice(GameState& g, const Turn& t, int slot) {
     if (!holdsCard(g, t.seat, slot)) {
         ++g.emptyChoiceFallbacks;
@@ -60,6 +62,8 @@ int legalChoice(GameState& g, const Turn& t, int slot) {
     return slot;
 }
 
+namespace {
+
 int dispatch(GameState& g, const Turn& t) {
     if (t.position == 1) {
         if (onDeclaringSide(g, t.seat))
@@ -70,30 +74,6 @@ int dispatch(GameState& g, const Turn& t) {
     if (t.position == 2) return secondHand(g, t);
     if (t.position == 3) return thirdHand(g, t);
     return fourthHand(g, t);
-}
-
-// One adjustment: a different slot replaces the choice and its explanation.
-void adjust(GameState& g, int& slot, int adjusted, const char* sentence) {
-    if (adjusted != 0 && adjusted != slot) {
-        slot = adjusted;
-        g.explanation = sentence;
-    }
-}
-
-void finalAdjustments(GameState& g, const Turn& t, int& slot) {
-    const bool side = onDeclaringSide(g, t.seat);
-    const char* whichHand = "Consider whether you want\r\nthe lead in your hand\r\n or your partner's";
-    if ((t.position == 1 || t.position == 2) && side && !g.keepChoice)
-        adjust(g, slot, entryControl(g, t, slot), whichHand);
-    if ((t.position == 3 || t.position == 4) && !g.keepChoice) adjust(g, slot, overtaking(g, t, slot), whichHand);
-    if ((t.position == 2 || t.position == 3) && t.lho == g.dummy && !(t.position == 2 && g.dummyNextOpenerChose))
-        adjust(g, slot, dummyNext(g, t, slot), "As the dummy is\r\nplaying next, look\r\n at his hand");
-    if (!side && t.position == 1 && g.suitLed[g.handSuit[slot][t.seat]] == 0)
-        adjust(g, slot, signal(g, t, slot),
-               "Take the opportunity\r\nto send a signal\r\nto your partner in\r\n the card you play");
-    adjust(g, slot, leadRetention(g, t, slot), "It is better that\r\nyou have the lead,\r\n than your partner");
-    if ((t.position == 3 || t.position == 4) && t.rho == g.dummy)
-        adjust(g, slot, afterDummy(g, t, slot), "As you are playing\r\nafter the dummy,\r\nlook at\r\n his hand");
 }
 
 const char* rankName(int rank) {
@@ -113,34 +93,46 @@ std::string hintText(const GameState& g, int seat, int slot) {
     return text;
 }
 
-int chooseCard(GameState& g, const Turn& t) {
-    g.playHintChecked = 0;
-    if (g.frontend.uncheckPlayHint) g.frontend.uncheckPlayHint();
+namespace {
+
+// The card for the turn, with its explanation in g.explanation; 0 when a request is pending.
+int decide(GameState& g, const Turn& t) {
     g.explanation.clear();
     g.keepChoice = false;
     g.dummyNextOpenerChose = false;
     suitCounts(g, t.seat);
 
-    int slot = 0;
-    bool lastCard = g.trickNumber == 13;
-    if (lastCard) {
+    if (g.trickNumber == 13) {
+        int slot = 0;
         for (int s = 13; s >= 1; --s)
             if (holdsCard(g, t.seat, s)) slot = s;
         g.explanation = "Play your\r\n  last card";
-    } else {
-        slot = legalChoice(g, t, dispatch(g, t));
+        return core::requestPending(g) ? 0 : slot;
     }
-    if (slot == 0) return 0;  // the seat holds no card
-    if (core::requestPending(g)) return 0;
+    int slot = legalChoice(g, t, dispatch(g, t));
+    if (slot == 0 || core::requestPending(g)) return 0;
+    return legalChoice(g, t, finalAdjustments(g, t, slot));
+}
 
-    if (!lastCard) {
-        finalAdjustments(g, t, slot);
-        slot = legalChoice(g, t, slot);
-    }
-    if (t.hint) {
-        g.playHintSlot = static_cast<core::i16>(slot);
-        core::showMessage(g, hintText(g, t.seat, slot));
-    }
+}  // namespace
+
+int chooseCard(GameState& g, const Turn& t) {
+    g.playHintChecked = 0;
+    if (g.frontend.uncheckPlayHint) g.frontend.uncheckPlayHint();
+    if (!t.hint) return decide(g, t);
+
+    // A hint only advises: the plans the rules record for later tricks stay as they were.
+    const core::i16 trumpStage = g.trumpStage, finesseForPartner = g.finesseForPartner,
+                    finesseMark = g.finesseMark;
+    const bool keepChoice = g.keepChoice;
+    const int slot = decide(g, t);
+    g.trumpStage = trumpStage;
+    g.finesseForPartner = finesseForPartner;
+    g.finesseMark = finesseMark;
+    g.keepChoice = keepChoice;
+    if (slot == 0) return 0;
+    g.playHintSlot = static_cast<core::i16>(slot);
+    core::showMessage(g, hintText(g, t.seat, slot));
     return slot;
 }
 

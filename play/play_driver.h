@@ -13,6 +13,12 @@ namespace play {
 // through core::showMessage and remembered in g.playHintSlot.
 int chooseCard(core::GameState& g, const play::Turn& t);
 
+// The card actually played for a rule's choice: the choice itself when the seat holds it and it
+// follows suit; otherwise the lowest card of the led suit (or the lowest card when the seat has
+// none), counted in illegalChoiceFallbacks or emptyChoiceFallbacks with the rule's explanation
+// kept in illegalChoiceRule.
+int legalChoice(core::GameState& g, const Turn& t, int slot);
+
 // The hint for the card in the seat's slot, with the explanation the choice left in g.explanation.
 std::string hintText(const core::GameState& g, int seat, int slot);
 
