@@ -1,0 +1,355 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/deal_text.h"
+#include "core/encodings.h"
+#include "core/trick_rules.h"
+#include "play/knowledge.h"
+
+using namespace core;
+
+namespace {
+
+// Spades are trumps with South declaring; West holds the one outside trump.
+//   C1: South KQJT9, North 8765432, West A, East none.
+//   B1: South AQJT9, North 8765432, West K, East none.
+//   B0: South AQJT9, North 876542, West K, East 3.
+const char* C1 = "N:8765432.J.J.QJ32 .432.765432.7654 KQJT9.AKQ.AKQ.AK A.T98765.T98.T98";
+const char* B1 = "N:8765432.J.J.QJ32 .432.765432.7654 AQJT9.AKQ.AKQ.AK K.T98765.T98.T98";
+const char* B0 = "N:876542.J.J.QJ432 3.432.765432.765 AQJT9.AKQ.AKQ.AK K.T98765.T98.T98";
+
+// A hand in play, driven card by card as the game loop drives it.
+struct Table {
+    GameState g;
+    int position = 0;
+
+    Table(const char* deal, int declarer, int trumps) {
+        EXPECT_FALSE(dealFromText(g, deal));
+        play::clearKnowledge(g);
+        g.declarer = static_cast<i16>(declarer);
+        g.dummy = static_cast<i16>(partnerOf(declarer));
+        g.declaringTeam = static_cast<i16>(teamOf(declarer));
+        g.trumps = static_cast<i16>(trumps);
+        g.contractBid = static_cast<i16>(bidCode(4, trumps));
+        g.leader = static_cast<i16>(nextSeat(declarer));
+        g.trickNumber = 1;
+        startOfPlay(g);
+    }
+
+    int seatToPlay() const {
+        int seat = g.leader;
+        for (int p = 0; p < position; ++p) seat = nextSeat(seat);
+        return seat;
+    }
+
+    int slotOf(int seat, const std::string& card) const {
+        int rank = 0, suit = 0;
+        EXPECT_TRUE(parseCard(card, rank, suit)) << card;
+        return slotOfPickedCard(g, seat, cardNumberOf(rank, suit));
+    }
+
+    // Plays the card from the seat whose turn it is; after the fourth card ends the trick.
+    // Returns the winner at the end of a trick, else 0.
+    int play(const std::string& card) {
+        if (position == 0) g.trickLeader[g.trickNumber] = g.leader;
+        const int seat = seatToPlay();
+        ++position;
+        beforeCard(g, seat);
+        const int slot = slotOf(seat, card);
+        EXPECT_NE(slot, 0) << card << " is not in the hand of seat " << seat;
+        if (slot == 0) return 0;
+        EXPECT_TRUE(followsSuit(g, seat, slot, position)) << card << " revokes";
+        recordCard(g, seat, slot, position);
+        afterCard(g, seat, position);
+        if (position < 4) return 0;
+        position = 0;
+        const int winner = endOfTrick(g);
+        if (g.trickNumber < 13) ++g.trickNumber;
+        return winner;
+    }
+
+    int trick(std::vector<std::string> cards) {
+        int winner = 0;
+        for (const auto& c : cards) winner = play(c);
+        return winner;
+    }
+};
+
+// Puts a single card into slot 1 of the seat, for trick positions built by hand.
+void give(GameState& g, int seat, const std::string& card) {
+    int rank = 0, suit = 0;
+    ASSERT_TRUE(parseCard(card, rank, suit));
+    g.handRank[1][seat] = static_cast<i16>(rank);
+    g.handSuit[1][seat] = static_cast<i16>(suit);
+}
+
+}  // namespace
+
+TEST(TrickRules, WhoPlaysEachSeat) {
+    struct Case {
+        int declarer;
+        bool forPartner;
+        bool south, north;
+    } cases[] = {
+        {SOUTH, false, true, true}, {SOUTH, true, true, true},   // the user plays the dummy
+        {NORTH, false, false, false},                            // North plays its dummy South
+        {NORTH, true, true, true},                               // the user plays for partner
+        {WEST, false, true, false}, {EAST, true, true, false},
+    };
+    for (const Case& c : cases) {
+        GameState g;
+        g.declarer = static_cast<i16>(c.declarer);
+        g.dummy = static_cast<i16>(partnerOf(c.declarer));
+        g.playOptions = static_cast<i16>(c.forPartner ? 1 | 6 : 6);  // other bits must not matter
+        EXPECT_EQ(userPlaysSeat(g, SOUTH), c.south) << "declarer " << c.declarer << " for partner " << c.forPartner;
+        EXPECT_EQ(userPlaysSeat(g, NORTH), c.north) << "declarer " << c.declarer << " for partner " << c.forPartner;
+        EXPECT_FALSE(userPlaysSeat(g, WEST));
+        EXPECT_FALSE(userPlaysSeat(g, EAST));
+    }
+}
+
+TEST(TrickRules, HandTurnedUpAfterTheOpeningLead) {
+    struct Case {
+        int declarer, playOptions, seat;
+    } cases[] = {{NORTH, 0, SOUTH}, {NORTH, 1, NORTH}, {SOUTH, 1, NORTH}, {WEST, 1, EAST}, {EAST, 0, WEST}};
+    for (const Case& c : cases) {
+        GameState g;
+        g.declarer = static_cast<i16>(c.declarer);
+        g.dummy = static_cast<i16>(partnerOf(c.declarer));
+        g.playOptions = static_cast<i16>(c.playOptions);
+        EXPECT_EQ(seatTurnedUp(g), c.seat) << "declarer " << c.declarer << " options " << c.playOptions;
+    }
+}
+
+TEST(TrickRules, StatusLineTexts) {
+    struct Case {
+        int declarer, seat, position;
+        const char* text;
+    } cases[] = {
+        {WEST, SOUTH, 1, "lead a card"},
+        {NORTH, SOUTH, 3, "play a card"},
+        {NORTH, NORTH, 1, "lead a card for your partner"},
+        {NORTH, NORTH, 4, "play a card for your partner"},
+        {SOUTH, NORTH, 1, "lead a card from the dummy"},
+        {SOUTH, NORTH, 2, "play a card from the dummy"},
+    };
+    for (const Case& c : cases) {
+        GameState g;
+        g.declarer = static_cast<i16>(c.declarer);
+        EXPECT_EQ(statusLineText(g, c.seat, c.position), c.text);
+    }
+}
+
+TEST(TrickRules, PickFindsOnlyAnUnplayedCardOfTheSeat) {
+    Table t(C1, SOUTH, SPADES);
+    const int heartTen = cardNumberOf(10, HEARTS);
+    EXPECT_EQ(slotOfPickedCard(t.g, SOUTH, heartTen), 0);  // West's card
+    const int slot = slotOfPickedCard(t.g, WEST, heartTen);
+    ASSERT_NE(slot, 0);
+    EXPECT_EQ(t.g.handRank[slot][WEST], 10);
+    t.play("HT");
+    EXPECT_EQ(slotOfPickedCard(t.g, WEST, heartTen), 0);  // already played
+    EXPECT_EQ(t.g.handSuit[slot][WEST], playedCardCode(10, HEARTS));
+    EXPECT_EQ(t.g.trickSuit[1][WEST], HEARTS);
+    EXPECT_EQ(t.g.trickRank[1][WEST], 10);
+    EXPECT_EQ(firstHeldSlot(t.g, WEST), slot == 1 ? 2 : 1);
+}
+
+TEST(TrickRules, FollowSuitAndTheRefusedRevoke) {
+    Table t(C1, SOUTH, SPADES);
+    int labelNumber = 0, clips = 0;
+    std::string label;
+    t.g.frontend.setMessageLabel = [&](int n, const std::string& text) { labelNumber = n, label = text; };
+    t.g.frontend.playClip = [&](int, int) { ++clips; };
+
+    EXPECT_TRUE(followsSuit(t.g, WEST, t.slotOf(WEST, "C8"), 1));  // any card leads
+    t.play("HT");
+    EXPECT_TRUE(followsSuit(t.g, NORTH, t.slotOf(NORTH, "HJ"), 2));
+    EXPECT_FALSE(checkFollowsSuit(t.g, NORTH, t.slotOf(NORTH, "C2"), 2));  // holds the heart jack
+    EXPECT_EQ(labelNumber, 3);
+    EXPECT_EQ(label, "renegue !! ");
+    EXPECT_EQ(clips, 1);
+    t.g.soundChoice = 0;
+    EXPECT_FALSE(checkFollowsSuit(t.g, NORTH, t.slotOf(NORTH, "S2"), 2));
+    EXPECT_EQ(clips, 1);  // no complaint with the sound off
+    t.trick({"HJ", "H2", "HA"});
+    t.play("SK");
+    EXPECT_TRUE(checkFollowsSuit(t.g, WEST, t.slotOf(WEST, "SA"), 2));
+    t.trick({"SA", "S2"});
+    EXPECT_TRUE(checkFollowsSuit(t.g, EAST, t.slotOf(EAST, "D2"), 4));  // void in spades: anything goes
+}
+
+TEST(TrickRules, WinningCardOfATrick) {
+    struct Case {
+        int trumps;
+        const char* cards[4];  // West leads, then North, East, South
+        int winner;
+    } cases[] = {
+        {SPADES, {"HK", "HA", "H2", "H3"}, NORTH},
+        {SPADES, {"HK", "S2", "HA", "H3"}, NORTH},   // a ruff beats the ace
+        {SPADES, {"HK", "S2", "S5", "HA"}, EAST},    // overruffed
+        {SPADES, {"HK", "S5", "S2", "HA"}, NORTH},   // a lower trump after the ruff does not win
+        {SPADES, {"S2", "S5", "HA", "S3"}, NORTH},   // trumps led
+        {SPADES, {"HK", "DA", "CA", "H3"}, WEST},    // discards never win
+        {NOTRUMPS, {"HK", "SA", "H2", "H3"}, WEST},  // no trumps: a discard never wins
+        {NOTRUMPS, {"H9", "HT", "SA", "HQ"}, SOUTH},
+    };
+    for (const Case& c : cases) {
+        GameState g;
+        g.trumps = static_cast<i16>(c.trumps);
+        g.trickNumber = 1;
+        g.leader = WEST;
+        for (int p = 0; p < 4; ++p) {
+            const int seat = p + 1;  // West, North, East, South
+            give(g, seat, c.cards[p]);
+            recordCard(g, seat, 1, p + 1);
+        }
+        EXPECT_EQ(trickWinner(g), c.winner) << c.cards[0] << " " << c.cards[1] << " " << c.cards[2] << " " << c.cards[3];
+    }
+}
+
+TEST(TrickRules, EndOfTrickCountsAndPassesTheLead) {
+    Table t(C1, SOUTH, SPADES);
+    EXPECT_EQ(t.trick({"HT", "HJ", "H2", "HA"}), SOUTH);
+    EXPECT_EQ(t.g.declarerTricks, 1);
+    EXPECT_EQ(t.g.leader, SOUTH);
+    EXPECT_EQ(t.g.suitLed[HEARTS], 1);
+    EXPECT_EQ(t.g.suitLed[SPADES], 0);
+    EXPECT_EQ(t.g.firstLeadSuit[WEST], HEARTS);
+    EXPECT_EQ(t.g.trickNumber, 2);
+
+    EXPECT_EQ(t.trick({"SK", "SA", "S2", "D2"}), WEST);
+    EXPECT_EQ(t.g.declarerTricks, 1);
+    EXPECT_EQ(t.g.leader, WEST);
+    EXPECT_EQ(t.g.firstLeadSuit[SOUTH], SPADES);
+
+    EXPECT_EQ(t.trick({"H9", "C2", "H3", "HK"}), SOUTH);
+    EXPECT_EQ(t.g.firstLeadSuit[WEST], HEARTS);  // only the first lead counts
+}
+
+TEST(TrickRules, ShowOutMarksTheSeatVoidForEveryone) {
+    Table t(C1, SOUTH, SPADES);
+    t.trick({"HT", "HJ", "H2", "HA"});
+    t.trick({"SK", "SA", "S2"});
+    // Declarer can count the trumps: all the others are in the dummy. West and the dummy cannot tell.
+    EXPECT_EQ(t.g.knownVoid[SPADES][EAST][SOUTH], 1);
+    EXPECT_EQ(t.g.knownVoid[SPADES][EAST][WEST], 0);
+    EXPECT_EQ(t.g.knownVoid[SPADES][EAST][NORTH], 0);
+    t.play("D2");  // East shows out, and the trick ends
+    for (int v = 1; v <= 4; ++v) {
+        EXPECT_EQ(t.g.knownVoid[SPADES][EAST][v], 1) << "viewer " << v;
+        EXPECT_EQ(t.g.believedVoid[SPADES][EAST][v], 1) << "viewer " << v;
+    }
+    // West's ace was its only trump: West knows it, and so does every seat that sees all the rest.
+    EXPECT_EQ(t.g.knownVoid[SPADES][WEST][WEST], 1);
+    EXPECT_EQ(t.g.knownVoid[SPADES][WEST][SOUTH], 1);
+    EXPECT_EQ(t.g.knownVoid[SPADES][WEST][NORTH], 1);
+}
+
+TEST(TrickRules, PlayingASuitClearsAVoidMark) {
+    Table t(C1, SOUTH, SPADES);
+    for (int v = 1; v <= 4; ++v) t.g.knownVoid[HEARTS][WEST][v] = t.g.believedVoid[HEARTS][WEST][v] = 1;
+    t.play("HT");
+    for (int v = 1; v <= 4; ++v) {
+        EXPECT_EQ(t.g.knownVoid[HEARTS][WEST][v], 0) << "viewer " << v;
+        EXPECT_EQ(t.g.believedVoid[HEARTS][WEST][v], 0) << "viewer " << v;
+    }
+}
+
+TEST(TrickRules, DeclarerAndDummyShareTheirBeliefs) {
+    Table t(C1, SOUTH, SPADES);
+    t.g.believedVoid[CLUBS][EAST][SOUTH] = 1;  // a belief of declarer's (wrong, but beliefs may be)
+    t.g.believedVoid[DIAMONDS][WEST][NORTH] = 1;
+    t.trick({"HT", "HJ", "H2", "HA"});
+    EXPECT_EQ(t.g.believedVoid[CLUBS][EAST][NORTH], 1);
+    EXPECT_EQ(t.g.believedVoid[DIAMONDS][WEST][SOUTH], 1);
+    EXPECT_EQ(t.g.believedVoid[CLUBS][EAST][WEST], 0);  // the defenders learn nothing from it
+}
+
+TEST(TrickRules, NoTrumpStageStartsAtFiveAndIsFourAtDeclarersFirstTurn) {
+    Table t(C1, SOUTH, NOTRUMPS);
+    EXPECT_EQ(t.g.trumpStage, 5);
+    for (int u = 1; u <= 4; ++u)
+        for (int v = 1; v <= 4; ++v) EXPECT_EQ(t.g.knownVoid[NOTRUMPS][u][v], 1);
+    t.trick({"HT", "HJ", "H2"});
+    EXPECT_EQ(t.g.trumpStage, 5);
+    t.play("HA");
+    EXPECT_EQ(t.g.trumpStage, 4);
+    t.trick({"SK", "SA", "S2", "D2"});
+    EXPECT_EQ(t.g.trumpStage, 4);  // no card is of strain 5, so no trick adds to it
+}
+
+TEST(TrickRules, TrumpLeadsAdvanceTheStage) {
+    Table t(B0, SOUTH, SPADES);
+    t.trick({"HT", "HJ", "H2", "HA"});
+    EXPECT_EQ(t.g.trumpStage, 0);
+    t.trick({"SA", "SK", "S2", "S3"});  // both defenders follow: nothing is settled
+    EXPECT_EQ(t.g.trumpStage, 1);
+}
+
+TEST(TrickRules, TrumpsSettledWhenTheLastDefendingTrumpFallsUnderAHigherOne) {
+    Table t(B1, SOUTH, SPADES);
+    t.trick({"HT", "HJ", "H2", "HA"});
+    EXPECT_EQ(t.g.trumpStage, 0);
+    t.trick({"SA", "SK", "S2", "D2"});  // West's king was the best trump left, East shows out
+    EXPECT_GT(t.g.trumpStage, 3);
+}
+
+TEST(TrickRules, TrumpsSettledWhenOneTrumpOutranksTheSidesBest) {
+    Table withAce(C1, SOUTH, SPADES);  // West's ace is above South's king
+    withAce.trick({"HT", "HJ", "H2", "HA"});
+    EXPECT_EQ(withAce.g.trumpStage, 4);
+
+    Table withKing(B1, SOUTH, SPADES);  // West's king is below South's ace: not settled
+    withKing.trick({"HT", "HJ", "H2", "HA"});
+    EXPECT_EQ(withKing.g.trumpStage, 0);
+}
+
+TEST(TrickRules, DeclarersSideSuitLeadAtStageTwoSettlesTrumps) {
+    for (int stage : {1, 2}) {
+        Table t(B1, SOUTH, SPADES);
+        t.trick({"HT", "HJ", "H2", "HA"});
+        t.g.trumpStage = static_cast<i16>(stage);
+        t.trick({"HK", "H9", "C2", "H3"});
+        EXPECT_EQ(t.g.trumpStage, stage == 2 ? 4 : 1) << "stage " << stage;
+    }
+}
+
+TEST(TrickRules, DeclarerBelievingBothOpponentsOutOfTrumps) {
+    Table t(B0, SOUTH, SPADES);
+    t.trick({"HT", "HJ", "H2"});
+    t.g.believedVoid[SPADES][WEST][SOUTH] = 1;
+    t.g.believedVoid[SPADES][EAST][SOUTH] = 1;
+    beforeCard(t.g, NORTH);
+    EXPECT_EQ(t.g.trumpStage, 0);  // only declarer's own turn counts
+    beforeCard(t.g, SOUTH);
+    EXPECT_EQ(t.g.trumpStage, 4);
+}
+
+TEST(TrickRules, ContradictedTrumpBeliefIsWithdrawn) {
+    Table t(B0, SOUTH, SPADES);
+    t.play("HT");
+    // Declarer wrongly takes both defenders for void in trumps: West still holds the king.
+    t.g.knownVoid[SPADES][EAST][SOUTH] = t.g.believedVoid[SPADES][EAST][SOUTH] = 1;
+    t.g.knownVoid[SPADES][WEST][SOUTH] = t.g.believedVoid[SPADES][WEST][SOUTH] = 1;
+    t.g.knownVoid[SPADES][NORTH][SOUTH] = 1;  // ... and dummy too
+    t.g.trumpStage = 4;
+    t.play("HJ");
+    EXPECT_EQ(t.g.trumpStage, 2);
+    EXPECT_EQ(t.g.believedVoid[SPADES][WEST][SOUTH], 0);
+}
+
+TEST(TrickRules, FinesseMarkCountsDownAfterTheMarkedSeatsCard) {
+    struct Case {
+        int mark, seat, after;
+    } cases[] = {{34, NORTH, 18}, {18, NORTH, 0}, {34, EAST, 34}, {35, EAST, 19}, {0, NORTH, 0}};
+    for (const Case& c : cases) {
+        GameState g;
+        g.finesseMark = static_cast<i16>(c.mark);
+        countDownFinesseMark(g, c.seat);
+        EXPECT_EQ(g.finesseMark, c.after) << "mark " << c.mark << " seat " << c.seat;
+    }
+}
