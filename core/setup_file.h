@@ -1,0 +1,66 @@
+// The per-user folder and the set-up file "scores.vaz": one line of 35 values holding every option
+// and the team wins. Read once at start-up, checked and repaired when damaged, written whenever an
+// option window closes and at the end of a rubber or Chicago set.
+#pragma once
+
+#include <string>
+
+#include "core/game_state.h"
+
+namespace core {
+
+// ---- The game loop's entry points ----
+
+// Start-up, before the set-up file is read: finds or makes the per-user folder (with its
+// "saved games" folder and a copy of the program's own set-up file and sample game) and sets
+// userFolder; falls back to appFolder when it cannot be made.
+void setUpUserFolder(GameState& g);
+
+// Start-up, after the screen size is known: reads setupFilePath into the settings, playerNames
+// 1..3 and the wins. An older 23-value file is upgraded silently; a damaged or missing file is
+// repaired (message, defaults, wins kept as read) and written again.
+void readSetupFile(GameState& g);
+
+// Writes the whole file from the record. On failure retries once after clearing the file's
+// read-only attribute, then shows the message and lets the game go on. Returns true when written.
+bool saveFile(GameState& g);
+
+// ---- The parts, for the headless tool and the tests ----
+
+// What reading a set-up file found.
+enum class SetupRead {
+    Ok,           // 35 values, all in range
+    OlderLayout,  // 23 values: items 24..35 took their defaults
+    OutOfRange,   // 35 values read, `field` is the first one out of range (the settings hold them as read)
+    Unreadable,   // missing, short or garbled: only the wins that could be read were taken
+};
+struct SetupReading {
+    SetupRead status = SetupRead::Unreadable;
+    std::string field;             // the first field out of range
+    bool textureReplaced = false;  // a negative texture was replaced by 4
+};
+
+// Reads the file into g without repairing or writing anything.
+SetupReading readSetupValues(GameState& g, const std::string& path);
+
+// The file's line for the record's values.
+std::string setupLine(const GameState& g);
+
+// Items 5..35 back to their defaults (the wins, items 1..4, are left alone).
+void resetOptionsToDefaults(GameState& g);
+
+// The per-user folder for these environment values (APPDATA, XDG_DATA_HOME, HOME; null = unset),
+// with a trailing '/'; empty when none can be formed.
+std::string userFolderFor(const char* appData, const char* xdgDataHome, const char* home);
+
+// Replaces the file with the bytes without ever leaving a half-written file in its place: the
+// bytes go to a temporary file in the same folder, which is then renamed over the old one.
+// On failure the old file is untouched and `error` tells what failed.
+struct WriteError {
+    int number = 0;
+    std::string description;
+    int label = 0;  // the failing step: 1 open, 2 write, 3 close, 4 rename
+};
+bool replaceFile(const std::string& path, const std::string& bytes, WriteError* error = nullptr);
+
+}  // namespace core
