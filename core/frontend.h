@@ -59,6 +59,7 @@ struct Frontend {
     // ---- What the game loop tells the table (the headless tool also counts and checks them) ----
     std::function<void()> dealDone;                   // a new deal is in the hands
     std::function<void()> auctionDone;                // the auction has ended (contract or passed out)
+    std::function<void(int seat, int round, int call)> callMade;  // a call has been recorded
     std::function<void(int seat, int slot)> cardChosen;  // a card is about to be played from the slot
     std::function<void()> handScored;                 // the hand has been scored on the card
 

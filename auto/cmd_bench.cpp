@@ -1,0 +1,47 @@
+// bench --hands N [--seed S]: plays N complete hands through the real game loop and prints what
+// the run did, with a fingerprint of every deal, call and card.
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+
+#include "auto/cli.h"
+#include "core/encodings.h"
+#include "core/game_loop.h"
+#include "core/headless.h"
+
+namespace {
+
+int bench(const cli::Args& args) {
+    cli::checkOptions(args, {"--hands"});
+    const long hands = args.getInt("--hands", 1, 100000000L, 1000);
+    core::GameState g;
+    core::Headless h;
+    h.keepMessages = false;
+    core::attachHeadless(g, h);
+    g.rng.seed(1);
+    cli::applyCommonOptions(g, args);
+    if (g.rubberScoring == 1) g.scoreCard[3] = g.scoreCard[4] = 999;
+    // The auction moves the dealer on by one before the first call.
+    if (args.has("--dealer")) g.dealer = static_cast<core::i16>(core::previousSeat(g.dealer));
+    const int winsBefore = g.teamWins[1] + g.teamWins[2];
+
+    const auto start = std::chrono::steady_clock::now();
+    core::LoopLimits limits;
+    limits.deals = hands;
+    core::runHands(g, limits);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+    char fingerprint[17];
+    std::snprintf(fingerprint, sizeof fingerprint, "%016llx", static_cast<unsigned long long>(h.fingerprint));
+    std::cout << "{\"hands\":" << h.deals << ",\"seconds\":" << seconds
+              << ",\"hands_per_second\":" << (seconds > 0 ? h.deals / seconds : 0) << ",\"calls\":" << h.calls
+              << ",\"illegal_calls\":" << h.illegalCalls << ",\"cards\":" << h.cards
+              << ",\"illegal_cards\":" << h.illegalCards << ",\"passed_out\":" << h.passedOut
+              << ",\"made\":" << h.made << ",\"rubbers\":" << (g.teamWins[1] + g.teamWins[2] - winsBefore)
+              << ",\"fingerprint\":\"" << fingerprint << "\"}\n";
+    return 0;
+}
+
+}  // namespace
+
+DUDUDU_SUBCOMMAND("bench", bench);

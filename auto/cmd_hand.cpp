@@ -1,0 +1,155 @@
+// auction and hand: one deal (given, or dealt from the seed) bid — and for hand, played and
+// scored — through the real game loop, every seat played by the engines; the seats the user would
+// play take the hints' choices. One JSON line per call and per card, then the outcome.
+#include <iostream>
+#include <sstream>
+
+#include "auto/cli.h"
+#include "bidding/auction.h"
+#include "core/deal_text.h"
+#include "core/dealing.h"
+#include "core/encodings.h"
+#include "core/game_loop.h"
+#include "core/headless.h"
+#include "core/saved_game.h"
+#include "core/scoring.h"
+#include "core/trick_rules.h"
+
+namespace {
+
+using cli::jsonString;
+using cli::UsageError;
+
+std::string seatText(int seat) { return std::string(1, core::seatLetter(seat)); }
+
+// The lines of an explanation within a hint message: after " - " up to the closing line break.
+std::string hintLines(const std::string& message) {
+    const std::string mark = "\r\n - \r\n";
+    const std::size_t at = message.find(mark);
+    if (at == std::string::npos) return "";
+    std::string lines = message.substr(at + mark.size());
+    if (lines.size() >= 2 && lines.compare(lines.size() - 2, 2, "\r\n") == 0) lines.resize(lines.size() - 2);
+    return lines;
+}
+
+std::vector<int> parseSouthCalls(const std::string& list) {
+    std::vector<int> calls;
+    std::stringstream in(list);
+    for (std::string item; std::getline(in, item, ',');) {
+        const int code = core::parseCall(item);
+        if (code == 0) throw UsageError("--south holds '" + item + "', which is not a call (1C..7NT, Pass, X, XX)");
+        calls.push_back(code);
+    }
+    return calls;
+}
+
+std::string contractText(const core::GameState& g) {
+    return core::callText(g.contractBid);
+}
+
+int runDeal(const cli::Args& args, bool play) {
+    cli::checkOptions(args, {"--deal", "--south"});
+    core::GameState g;
+    core::Headless h;
+    core::attachHeadless(g, h);
+    g.rng.seed(1);
+    cli::applyCommonOptions(g, args);
+    if (g.rubberScoring == 1) g.scoreCard[3] = g.scoreCard[4] = 999;
+    if (g.rubberScoring == 0 && g.chicagoDeal == 0) g.chicagoDeal = 1;
+    if (args.has("--south")) h.southCalls = parseSouthCalls(args.get("--south"));
+
+    int dealer = core::WEST;
+    if (args.has("--deal")) {
+        const std::string deal = args.get("--deal");
+        if (auto fault = core::dealFromText(g, deal)) throw UsageError("the deal is refused: " + *fault);
+        dealer = core::seatFromLetter(deal[0]);
+    } else {
+        core::dealHands(g);
+    }
+    if (args.has("--dealer")) dealer = g.dealer;
+    g.dealer = static_cast<core::i16>(dealer);
+    auto record = core::savedGameRecord(g);
+    if (!record) throw UsageError("the deal is incomplete");
+    g.savedGameImage = *record;
+    g.loadRequested = core::YES;
+
+    // One line per call, written when the auction is over (the book of a turn is complete only then).
+    struct CallLine {
+        int round, seat, call;
+        std::string text, hint;
+    };
+    std::vector<CallLine> lines;
+    std::vector<std::string> books;  // the book after each turn's heading
+    std::string lastHint;
+    g.frontend.showMessage = [&](const std::string& text) {
+        if (text.rfind("My suggestion is", 0) == 0) lastHint = text;
+        h.messages.push_back(text);
+    };
+    g.frontend.writeBook = [&](const std::string& text) {
+        if (text == "clear") return;
+        const bool heading = text.size() >= 4 && text.compare(text.size() - 4, 4, " -  ") == 0;
+        if (heading) books.emplace_back();
+        else if (!books.empty()) books.back() += text;
+    };
+    g.frontend.callMade = [&](int seat, int round, int code) {
+        CallLine line{round, seat, code, "", ""};
+        if (seat == core::SOUTH) {
+            line.hint = lastHint;
+            line.text = hintLines(lastHint);
+            lastHint.clear();
+        } else {
+            line.text = g.bidSentence;
+        }
+        lines.push_back(line);
+    };
+    h.onAuctionDone = [&] {
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const CallLine& c = lines[i];
+            std::cout << "{\"round\":" << c.round << ",\"seat\":\"" << seatText(c.seat) << "\",\"call\":\""
+                      << core::callText(c.call) << "\",\"text\":" << jsonString(c.text)
+                      << ",\"book\":" << jsonString(i < books.size() ? books[i] : "");
+            if (c.seat == core::SOUTH) std::cout << ",\"hint\":" << jsonString(c.hint);
+            std::cout << "}\n";
+        }
+        if (g.contractBid == 0)
+            std::cout << "{\"contract\":\"passed\"}\n";
+        else
+            std::cout << "{\"contract\":\"" << contractText(g) << "\",\"declarer\":\"" << seatText(g.declarer)
+                      << "\",\"doubled\":" << g.doubleState << "}\n";
+    };
+    h.onCard = [&](int trick, int seat, int rank, int suit) {
+        // The user's last card is played without a hint: it has no explanation.
+        const bool user = core::userPlaysSeat(g, seat);
+        std::cout << "{\"trick\":" << trick << ",\"seat\":\"" << seatText(seat) << "\",\"card\":\""
+                  << core::cardText(rank, suit) << "\",\"text\":" << jsonString(user && lastHint.empty() ? "" : g.explanation);
+        if (user) std::cout << ",\"hint\":" << jsonString(lastHint);
+        std::cout << "}\n";
+        lastHint.clear();
+    };
+    h.onHandScored = [&] {
+        const int declaring = g.declaringTeam, defending = 3 - declaring;
+        const core::TeamScore a = core::scoreForTeamQuietly(g, declaring);
+        const core::TeamScore b = core::scoreForTeamQuietly(g, defending);
+        const int ns = declaring == 2 ? a.below + a.above : b.below + b.above;
+        const int ew = declaring == 1 ? a.below + a.above : b.below + b.above;
+        std::cout << "{\"result\":{\"contract\":\"" << contractText(g) << "\",\"declarer\":\""
+                  << seatText(g.declarer) << "\",\"doubled\":" << g.doubleState
+                  << ",\"tricks\":" << g.declarerTricks << ",\"made\":" << (core::contractMade(g) ? "true" : "false")
+                  << ",\"score\":{\"ns\":" << ns << ",\"ew\":" << ew << "}}}\n";
+    };
+
+    core::LoopLimits limits;
+    limits.deals = 0;
+    limits.auctionOnly = !play;
+    core::runHands(g, limits);
+    if (play && g.contractBid == 0) std::cout << "{\"result\":{\"contract\":\"passed\"}}\n";
+    return 0;
+}
+
+int auction(const cli::Args& args) { return runDeal(args, false); }
+int hand(const cli::Args& args) { return runDeal(args, true); }
+
+}  // namespace
+
+DUDUDU_SUBCOMMAND("auction", auction);
+DUDUDU_SUBCOMMAND("hand", hand);
