@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/game_state.h"
+#include "play/rules.h"
 
 namespace play {
 
@@ -11,5 +12,9 @@ namespace play {
 // card, after suitCounts has been run for dummy (seat = dummy: "my" counts are dummy's, "partner"
 // counts are declarer's).
 void recordLongSuits(core::GameState& g, int seat);
+
+// Declarer or dummy on lead whose expected tricks make the contract: draw the remaining trumps,
+// then lead the winners (declarer_suit_leads.cpp; the no-trump leads use it too). 0 = no lead.
+int enoughWinnersLead(GameState& g, const Turn& t);
 
 }  // namespace play
