@@ -1,0 +1,135 @@
+// The defenders' leads: the opening lead's candidate suits and card choices, and later leads
+// reached by playing the tricks before them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/deal_text.h"
+#include "core/encodings.h"
+#include "follow_position.h"
+#include "play/rules.h"
+
+namespace {
+
+using followtest::Position;
+
+// A full deal from West's hand: the other 39 cards go to North, East and South in turn of suit and
+// rank, so that only West's hand (and the auction) shapes the opening lead.
+std::string dealAroundWest(const std::string& west) {
+    const std::string ranks = "AKQJT98765432";
+    bool taken[4][13] = {};
+    int suit = 0;
+    for (char c : west) {
+        if (c == '.') {
+            ++suit;
+            continue;
+        }
+        taken[suit][ranks.find(c)] = true;
+    }
+    std::string hands[3];  // N, E, S, each as four dotted suits
+    std::vector<std::pair<int, char>> rest;
+    for (int s = 0; s < 4; ++s)
+        for (int r = 0; r < 13; ++r)
+            if (!taken[s][r]) rest.push_back({s, ranks[r]});
+    std::string suits[3][4];
+    for (std::size_t i = 0; i < rest.size(); ++i) suits[i / 13][rest[i].first] += rest[i].second;
+    for (int h = 0; h < 3; ++h) hands[h] = suits[h][0] + "." + suits[h][1] + "." + suits[h][2] + "." + suits[h][3];
+    return "N:" + hands[0] + " " + hands[1] + " " + hands[2] + " " + west;
+}
+
+struct OpeningCase {
+    const char* name;
+    const char* west;       // spades.hearts.diamonds.clubs
+    const char* contract;   // declared by South
+    std::vector<std::string> eastBids;  // East's calls, round after round
+    const char* card;
+    const char* explanation;
+};
+
+class OpeningLead : public ::testing::TestWithParam<OpeningCase> {};
+
+TEST_P(OpeningLead, LeadsTheCardWithItsReason) {
+    const OpeningCase& c = GetParam();
+    Position p(dealAroundWest(c.west), c.contract, 'S');
+    for (std::size_t round = 0; round < c.eastBids.size(); ++round)
+        p.g.auction[round + 1][core::EAST] = static_cast<core::i16>(core::parseCall(c.eastBids[round]));
+    EXPECT_EQ(p.decide(play::defenderLead), c.card);
+    EXPECT_EQ(p.g.explanation, c.explanation);
+}
+
+const OpeningCase openingCases[] = {
+    {"PartnersSuitFromAceKing", "872.AK4.9652.873", "4S", {"1H"}, "HK",
+     "As the first player,\r\nplay the lowest equivalent\r\n to your winner"},
+    {"PartnersKingDoubletonRejected", "8742.K7.QJ9653.5", "4S", {"1H"}, "C5",
+     "As the first player,\r\nplay the highest\r\n of this suit"},
+    {"SingletonAceIsNoSingletonCandidate", "8742.A.5.QJ96532", "4S", {}, "D5",
+     "As the first player,\r\nplay the highest\r\n of this suit"},
+    {"AceKingSuit", "872.AK84.9652.87", "4S", {}, "HK",
+     "As the first player,\r\nplay the lowest equivalent\r\n to your winner"},
+    {"LongSuitTwoHighEquivalents", "87.QJT4.9652.873", "4S", {}, "HQ",
+     "As the first player,\r\nplay the highest of\r\n 2 high equivalents"},
+    {"LongSuitFourthHighest", "87.K9652.964.873", "4S", {}, "H5",
+     "As the first player,\r\nplay the 4th highest\r\n in this long suit"},
+    {"EveryDoubletonRejectedPromotes", "8765432.K2.K3.K4", "4S", {}, "C4",
+     "Lead low to try\r\nto promote your\r\n 2nd highest"},
+    {"OnlyTrumpsLeadsLowestTrumpUnexplained", "AKQJT98765432...", "4S", {}, "S2", ""},
+    {"NotrumpThreeHighCards", "KQJ53.842.963.84", "3NT", {}, "SK",
+     "As the first player,\r\nwith 3 high cards\r\n play the King"},
+    {"NotrumpKingHighFourthBest", "K9653.842.963.84", "3NT", {}, "S5",
+     "As the first player,\r\nplay the fourth highest\r\nof your King high\r\n long suit"},
+    {"NotrumpTopFour", "AKQJ4.842.963.84", "3NT", {}, "SA",
+     "As the first player,\r\nwith the top 4\r\n play the Ace"},
+    {"NotrumpPartnersSuitAceQueenThird", "8532.842.AQ4.843", "3NT", {"1D"}, "DQ",
+     "As the first player,\r\nwith an Ace and\r\nKing or Queen to\r\na 3 card suit\r\n play your\r\n2nd highest"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, OpeningLead, ::testing::ValuesIn(openingCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(OpeningLeadAuction, PartnersSuitThatAnOpponentBidIsNoCandidate) {
+    Position p(dealAroundWest("8532.842.AQ4.843"), "3NT", 'S');
+    p.g.auction[1][core::EAST] = static_cast<core::i16>(core::parseCall("1D"));
+    p.g.auction[1][core::SOUTH] = static_cast<core::i16>(core::parseCall("2D"));
+    EXPECT_EQ(p.decide(play::defenderLead), "S2");
+    EXPECT_EQ(p.g.explanation, "As the first player,\r\nplay the fourth highest\r\nof your\r\n long suit");
+}
+
+// Trick 1 of the later-lead positions: West leads a heart and East wins it with the ace.
+constexpr const char* EAST_WINS_TRICK_ONE = "H3 H9 HA H2";
+
+struct LaterCase {
+    const char* name;
+    const char* deal;
+    const char* contract;
+    const char* tricks;  // cards played before the lead, from West's opening lead on
+    const char* card;
+    const char* explanation;
+};
+
+class LaterLead : public ::testing::TestWithParam<LaterCase> {};
+
+TEST_P(LaterLead, LeadsTheCardWithItsReason) {
+    const LaterCase& c = GetParam();
+    Position p(c.deal, c.contract, 'S');
+    p.play(c.tricks);
+    EXPECT_EQ(p.decide(play::defenderLead), c.card);
+    EXPECT_EQ(p.g.explanation, c.explanation);
+}
+
+const LaterCase laterCases[] = {
+    {"NotrumpRunWinnersThatBeatTheContract",
+     "N:432.QJT9.AKQ.AKQ AKQJT98.A5.432.2 .8762.JT98.JT983 765.K43.765.7654", "1NT", EAST_WINS_TRICK_ONE,
+     "SA", "Lead your winners now\r\nto make the contract"},
+    {"NotrumpReturnPartnersFirstLead",
+     "N:QJT.QJT9.AKQ.AKQ AK98.A5.432.5432 432.8762.JT98.JT 765.K43.765.9876", "3NT", EAST_WINS_TRICK_ONE,
+     "H5", "Defending No Trumps, return\r\nyour partner's first lead"},
+    {"RepeatWinnerLowToPartnersAce",
+     "N:AKQ.A32.AKQ.5432 543.876.432.AKQJ JT92.JT9.JT9.T98 876.KQ54.8765.76", "4S", "HK H2 H6 H9", "H4",
+     "It looks like your partner\r\nhas the highest\r\n so play low"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, LaterLead, ::testing::ValuesIn(laterCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
