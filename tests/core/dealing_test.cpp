@@ -34,7 +34,7 @@ int highCards(const GameState& g, int seat) {
 constexpr int ON = 1, LONG = 2, HIGH = 4, FOR_ALL = 0, FOR_YOU = 8, FOR_US = 16;
 
 struct Means {
-    std::array<double, 5> hcp{}, longest{}, high{};
+    std::array<double, 5> hcp{}, longest{}, high{}, tens{}, nines{};
 };
 
 Means dealMany(int dealSkew, int bias, int deals, std::uint64_t seed) {
@@ -49,6 +49,9 @@ Means dealMany(int dealSkew, int bias, int deals, std::uint64_t seed) {
             m.hcp[seat] += hcp(g, seat) / double(deals);
             m.longest[seat] += longestSuit(g, seat) / double(deals);
             m.high[seat] += highCards(g, seat) / double(deals);
+            for (int slot = 1; slot <= 13; ++slot)
+                if (g.handRank[slot][seat] == 10) m.tens[seat] += 1 / double(deals);
+                else if (g.handRank[slot][seat] == 9) m.nines[seat] += 1 / double(deals);
         }
     }
     return m;
@@ -135,6 +138,8 @@ TEST(Dealing, UnskewedDealGivesEverySeatAnEvenShare) {
 TEST(Dealing, HighCardSkewMovesHonoursTowardsOrAwayFromSouth) {
     const Means to = dealMany(ON | HIGH | FOR_YOU, 100, 3000, 1);
     EXPECT_GT(to.hcp[SOUTH], 15.0);
+    EXPECT_GT(to.tens[SOUTH], 1.4);  // tens count as high cards, nines do not: one a hand by chance
+    EXPECT_LT(to.nines[SOUTH], 0.6);
     for (int seat = 1; seat <= 3; ++seat) EXPECT_LT(to.hcp[seat], 10.0) << "seat " << seat;
 
     const Means against = dealMany(ON | HIGH | FOR_YOU, -100, 3000, 2);
