@@ -30,11 +30,14 @@ int lowestOfSuit(const GameState& g, int seat, int suit) {
     return best;
 }
 
-// The lowest card the seat holds (lowest rank, first slot on ties).
+// The lowest card the seat holds (lowest rank, first suit on ties).
 int lowestCard(const GameState& g, int seat) {
     int best = 0;
-    for (int slot = 1; slot <= 13; ++slot)
-        if (holdsCard(g, seat, slot) && (best == 0 || g.handRank[slot][seat] < g.handRank[best][seat])) best = slot;
+    for (int slot = 1; slot <= 13; ++slot) {
+        if (!holdsCard(g, seat, slot)) continue;
+        const int r = g.handRank[slot][seat], b = best == 0 ? 99 : g.handRank[best][seat];
+        if (r < b || (r == b && g.handSuit[slot][seat] < g.handSuit[best][seat])) best = slot;
+    }
     return best;
 }
 
