@@ -1,5 +1,6 @@
 #include "core/dealing.h"
 
+#include <array>
 #include <cmath>
 
 #include "core/encodings.h"
@@ -27,28 +28,45 @@ void prepareSkewTables(GameState& g) {
 
 namespace {
 
-// A refusal threshold b against 1000 x r + 1 refuses with probability (b - 1) / 1000.
-bool refuses(GameState& g, int threshold) { return threshold >= 1000 * rnd(g) + 1; }
+// A refusal threshold b against 1000 x r + 1 refuses with probability (b - 1) / 1000; a threshold
+// below 1 can never refuse, so no number is drawn for it.
+bool refuses(GameState& g, int threshold) { return threshold >= 1 && threshold >= 1000 * rnd(g) + 1; }
 
-// Draws cards from the deck until one is accepted for the seat; returns its deck index.
-int drawCard(GameState& g, int seat) {
+// The cards not yet dealt, by deck index. Drawing an index of 0..52 until it names a card still in
+// the deck is a uniform choice among the cards left; this picks one with a single number.
+struct Undealt {
+    std::array<int, 52> index{};
+    int count = 0;
+};
+
+// Draws cards until one is accepted for the seat; returns its deck index and takes it out of the pack.
+int drawCard(GameState& g, int seat, Undealt& left) {
     const int suitBias = g.suitSkew[seat], highBias = g.highCardSkew[seat];
+    if (suitBias == 0 && highBias == 0) {  // no skew: the first card drawn is taken
+        const int j = static_cast<int>(left.count * rnd(g));
+        const int k = left.index[j];
+        left.index[j] = left.index[--left.count];
+        return k;
+    }
     for (;;) {
-        const int k = static_cast<int>(53 * rnd(g));
-        if (g.deck[k] == 0) continue;
+        const int j = static_cast<int>(left.count * rnd(g));
+        const int k = left.index[j];
         const int rank = g.deck[k], suit = g.deck[90 + k];
         const bool leading = suit == g.leadingSuit;
+        bool accept = true;
         if (suitBias >= 0 && highBias >= 0) {
             // More of the suit already held most, more high cards.
-            if (refuses(g, suitBias) && !leading && g.leadingSuit != 0) continue;
-            if (leading && g.leadingSuit != 0 && suitBias != 0) return k;
-            if (refuses(g, highBias) && rank < 10) continue;
-            return k;
+            if (refuses(g, suitBias) && !leading && g.leadingSuit != 0) accept = false;
+            else if (leading && g.leadingSuit != 0 && suitBias != 0) accept = true;
+            else if (refuses(g, highBias) && rank < 10) accept = false;
+        } else {
+            // Negative bias: fewer of the suit held most, fewer high cards.
+            if (refuses(g, -suitBias) && leading) accept = false;
+            else if (!leading && g.leadingSuit != 0 && suitBias != 0) accept = true;
+            else if (refuses(g, -highBias) && rank >= 10) accept = false;
         }
-        // Negative bias: fewer of the suit held most, fewer high cards.
-        if (refuses(g, -suitBias) && leading) continue;
-        if (!leading && g.leadingSuit != 0 && suitBias != 0) return k;
-        if (refuses(g, -highBias) && rank >= 10) continue;
+        if (!accept) continue;
+        left.index[j] = left.index[--left.count];
         return k;
     }
 }
@@ -56,10 +74,12 @@ int drawCard(GameState& g, int seat) {
 }  // namespace
 
 void dealCards(GameState& g) {
+    Undealt left;
     g.deck[0] = 0;
     for (int i = 1; i <= 52; ++i) {
         g.deck[i] = static_cast<i16>((i - 1) % 13 + 2);
         g.deck[90 + i] = static_cast<i16>((i - 1) / 13 + 1);
+        left.index[left.count++] = i;
     }
     int first = 5;
     while (first == 5) first = static_cast<int>(std::floor(4 * rnd(g) + 1 + 0.5));
@@ -69,14 +89,15 @@ void dealCards(GameState& g) {
         g.leadingSuit = 0;
         g.suitCount.fill(0);
         for (int slot = 1; slot <= 13; ++slot) {
-            const int k = drawCard(g, seat);
+            const int k = drawCard(g, seat, left);
             const int suit = g.deck[90 + k];
             g.handRank[slot][seat] = g.deck[k];
             g.handSuit[slot][seat] = static_cast<i16>(suit);
             g.deck[k] = 0;
             ++g.suitCount[suit];
-            if (g.leadingSuit == 0 || g.suitCount[suit] >= g.suitCount[g.leadingSuit])
-                g.leadingSuit = static_cast<i16>(suit);
+            // suitCount[0] stays 0, so the first card always leads; ties go to the newest card.
+            const bool leads = g.suitCount[suit] >= g.suitCount[g.leadingSuit];
+            g.leadingSuit = static_cast<i16>(leads ? suit : g.leadingSuit);
         }
         sortHand(g, seat);
     }

@@ -1,5 +1,8 @@
 #include "core/hand_sort.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <utility>
 
 #include "core/encodings.h"
@@ -40,16 +43,45 @@ int nextInCycle(const SuitCycle& c, int suit) {
     return c.first;
 }
 
+// A full hand of distinct cards: the slot-by-slot selection below leaves exactly the sorted order,
+// which a bit per card gives at once. Returns false when the hand is not such a hand.
+bool sortFullHand(GameState& g, int seat, const SuitCycle& cycle, bool lowOnLeft) {
+    std::array<int, 5> place{};  // suit -> its place 0..3 in the cycle
+    std::array<int, 4> suitAt{};
+    for (int i = 0, suit = cycle.first; i < 4; ++i, suit = nextInCycle(cycle, suit)) {
+        place[suit] = i;
+        suitAt[i] = suit;
+    }
+    std::uint64_t cards = 0;
+    for (int slot = 1; slot <= 13; ++slot) {
+        const int r = g.handRank[slot][seat], s = g.handSuit[slot][seat];
+        if (r < 2 || r > 14 || s < 1 || s > 4) return false;
+        const std::uint64_t bit = std::uint64_t{1} << (place[s] * 16 + (lowOnLeft ? r : 16 - r));
+        if (cards & bit) return false;  // the same card twice
+        cards |= bit;
+    }
+    for (int slot = 1; cards != 0; ++slot, cards &= cards - 1) {
+        const int bit = std::countr_zero(cards);
+        const int key = bit & 15;
+        g.handRank[slot][seat] = static_cast<i16>(lowOnLeft ? key : 16 - key);
+        g.handSuit[slot][seat] = static_cast<i16>(suitAt[bit >> 4]);
+    }
+    return true;
+}
+
 }  // namespace
 
 void sortHand(GameState& g, int seat) {
     if (seat < 1 || seat > 4) return;
     const SuitCycle cycle = cycleFor(g.handLayout, g.trumps);
     const bool lowOnLeft = (g.handLayout & 1) != 0;
+    if (sortFullHand(g, seat, cycle, lowOnLeft)) return;
+
+    // Slot by slot: the next card of the current suit is swapped into the next slot; played
+    // slots are passed over and end up behind the held cards.
     int held = 0;
     for (int slot = 1; slot <= 13; ++slot)
         if (g.handRank[slot][seat] != 0) ++held;
-
     int suit = cycle.first, suitsDone = 0;
     for (int next = 1; next <= held && suitsDone < 4;) {
         int best = 0;

@@ -1,0 +1,74 @@
+// The cost of the void and trump knowledge kept after every card, and of the per-suit counts made
+// before every decision, over whole hands played with the first card that follows suit.
+#include <benchmark/benchmark.h>
+
+#include "core/dealing.h"
+#include "core/encodings.h"
+#include "core/trick_rules.h"
+#include "play/knowledge.h"
+
+namespace {
+
+int firstLegalSlot(const core::GameState& g, int seat, int position) {
+    for (int slot = 1; slot <= 13; ++slot)
+        if (g.handRank[slot][seat] != 0 && core::followsSuit(g, seat, slot, position)) return slot;
+    return 0;
+}
+
+// A fresh deal and contract, ready for the opening lead.
+void newHand(core::GameState& g, int trumps) {
+    core::dealHands(g);
+    play::clearKnowledge(g);
+    for (auto& trick : g.trickRank) trick.fill(0);
+    g.declarer = core::SOUTH;
+    g.dummy = core::NORTH;
+    g.declaringTeam = 2;
+    g.trumps = static_cast<core::i16>(trumps);
+    g.leader = core::WEST;
+    g.trickNumber = 1;
+    g.declarerTricks = 0;
+    core::startOfPlay(g);
+}
+
+// Plays the hand out; with counts, suitCounts runs before every card as for a computer turn.
+void playHand(core::GameState& g, bool counts) {
+    for (int trick = 1; trick <= 13; ++trick) {
+        g.trickNumber = static_cast<core::i16>(trick);
+        g.trickLeader[trick] = g.leader;
+        int seat = g.leader;
+        for (int position = 1; position <= 4; ++position, seat = core::nextSeat(seat)) {
+            core::beforeCard(g, seat);
+            if (counts) play::suitCounts(g, seat);
+            core::recordCard(g, seat, firstLegalSlot(g, seat, position), position);
+            core::afterCard(g, seat, position);
+        }
+        core::endOfTrick(g);
+    }
+}
+
+void upkeep(benchmark::State& state, int trumps, bool counts) {
+    core::GameState g;
+    g.rng.seed(3);
+    g.dealSkew = 8;
+    long cards = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        newHand(g, trumps);
+        state.ResumeTiming();
+        playHand(g, counts);
+        cards += 52;
+        benchmark::DoNotOptimize(g.knownVoid);
+    }
+    state.SetItemsProcessed(cards);
+    state.SetLabel("items = cards");
+}
+
+void BM_UpkeepPerCardSuitContract(benchmark::State& state) { upkeep(state, core::SPADES, false); }
+void BM_UpkeepPerCardNoTrumps(benchmark::State& state) { upkeep(state, core::NOTRUMPS, false); }
+void BM_UpkeepAndSuitCountsPerCard(benchmark::State& state) { upkeep(state, core::HEARTS, true); }
+
+}  // namespace
+
+BENCHMARK(BM_UpkeepPerCardSuitContract);
+BENCHMARK(BM_UpkeepPerCardNoTrumps);
+BENCHMARK(BM_UpkeepAndSuitCountsPerCard);
