@@ -19,6 +19,7 @@ namespace followtest {
 
 struct Position {
     core::GameState g;
+    bool finished = false;  // the thirteenth trick is complete
 
     // deal as "N:... E:... S:... W:...", contract as "4S" or "3NT", declarer as a seat letter.
     Position(const std::string& deal, const std::string& contract, char declarer) {
@@ -71,6 +72,10 @@ struct Position {
             core::afterCard(g, seat, position);
             if (position == 4) {
                 core::endOfTrick(g);
+                if (g.trickNumber == 13) {
+                    finished = true;
+                    return *this;
+                }
                 ++g.trickNumber;
                 g.trickLeader[g.trickNumber] = g.leader;
                 g.finesseForPartner = 0;

@@ -29,6 +29,10 @@ TEST(FourthHand, WinsCheaplyOrKeepsItsCards) {
         {"partner's king wins over Q 5: the five",
          "N:KJ53.K764.K9765. A6.JT3.T3.AQJ865 Q.Q5.J82.KT97432 T98742.A982.AQ4.", "H2 HK H3", "H5",
          "Play the lowest card\r\n(or highest equivalent)"},
+        // The king is a master only with partner's ace: it wins now, and the nine goes over to partner.
+        {"K 9 opposite partner's A Q J, the opponents winning with the eight: the king unblocks",
+         "N:KJ53.AQJ52.K976. A6.43.T53.AQJ865 Q.K9.J82.KT97432 T98742.T876.AQ4.", "H8 H2 H3", "HK",
+         "Play high to win\r\nthe lead, so next\r\nlead low to\r\n your partner"},
         {"A 3 under partner's K Q J: the ace unblocks",
          "N:KJ53.KQJ5.K9765. A6.642.T3.AQJ865 Q.A3.J82.KT97432 T98742.T987.AQ4.", "HT HJ H2", "HA",
          "Play high to win\r\nthe lead, so next\r\nlead low to\r\n your partner"},

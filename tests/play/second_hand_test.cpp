@@ -1,6 +1,9 @@
 // Second hand: the card of the seat playing second while it can follow suit.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "core/dealing.h"
 #include "play/follow_position.h"
 #include "play/second_hand.h"
 
@@ -74,7 +77,13 @@ const Case afterDummy[] = {
 };
 
 TEST(SecondHand, AfterTheDummysLead) {
-    for (const Case& c : afterDummy) expectChoice(c);
+    for (const Case& c : afterDummy) {
+        // Luck would allow a finesse here; a defender never tries one.
+        Position p(c.deal, c.contract, 'S');
+        p.play(c.play);
+        ASSERT_TRUE(play::dealLuck(p.g, 4)) << c.name;
+        expectChoice(c);
+    }
 }
 
 // A defender plays the highest card worth no more than its lowest eight times in ten; the
@@ -158,6 +167,47 @@ TEST(SecondHand, NextPlayerOutOfTheSuitAndOfTrumps) {
     for (int v = 1; v <= 4; ++v) p.g.believedVoid[core::HEARTS][core::SOUTH][v] = 1;
     EXPECT_EQ(p.decide(play::secondHand), "HT");
     EXPECT_EQ(p.g.explanation, "As the 2nd player,\r\nand the next player has\r\nnone and no trumps,\r\n play lowest winner");
+}
+
+}  // namespace
+
+namespace {
+
+// Whole hands on random deals: whenever a later seat holds the led suit, the family for its
+// position picks one of its cards of that suit. Leads and discards are picked at random.
+TEST(LaterPositions, FollowSuitThroughWholeHands) {
+    const char* contracts[] = {"1C", "2D", "4H", "4S", "6S", "1NT", "3NT", "7NT"};
+    int decisions = 0;
+    for (int deal = 0; deal < 400; ++deal) {
+        core::GameState dealt;
+        dealt.rng.seed(static_cast<unsigned>(deal) + 1);
+        core::dealHands(dealt);
+        const char declarer = "WNES"[deal % 4];
+        Position p(core::dealToText(dealt), contracts[deal % 8], declarer);
+        p.g.rng.seed(static_cast<unsigned>(deal) * 7 + 3);
+        while (!p.finished && !::testing::Test::HasFailure()) {
+            const play::Turn t = p.turn();
+            const bool follows = t.position > 1 && play::countInSuit(p.g, t.seat, p.g.ledSuit) > 0;
+            int slot = 0;
+            if (follows) {
+                ++decisions;
+                if (t.position == 2) slot = play::secondHand(p.g, t);
+                if (t.position == 3) slot = play::thirdHand(p.g, t);
+                if (t.position == 4) slot = play::fourthHand(p.g, t);
+                ASSERT_TRUE(play::holdsInSlot(p.g, t.seat, slot, p.g.ledSuit))
+                    << "deal " << deal << " trick " << p.g.trickNumber << " position " << t.position
+                    << " chose slot " << slot << " after: " << p.g.explanation;
+                core::countDownFinesseMark(p.g, t.seat);
+            } else {
+                std::vector<int> held;
+                for (int s = 1; s <= 13; ++s)
+                    if (p.g.handRank[s][t.seat] != 0) held.push_back(s);
+                slot = held[static_cast<std::size_t>(core::rnd(p.g) * static_cast<double>(held.size()))];
+            }
+            p.play(core::cardText(p.g.handRank[slot][t.seat], p.g.handSuit[slot][t.seat]));
+        }
+    }
+    EXPECT_GT(decisions, 10000);
 }
 
 }  // namespace
