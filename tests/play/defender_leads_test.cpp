@@ -127,6 +127,9 @@ const LaterCase laterCases[] = {
     {"RepeatWinnerLowToPartnersAce",
      "N:AKQ.A32.AKQ.5432 543.876.432.AKQJ JT92.JT9.JT9.T98 876.KQ54.8765.76", "4S", "HK H2 H6 H9", "H4",
      "It looks like your partner\r\nhas the highest\r\n so play low"},
+    {"GoodLeadAgainNamesItsTrick",
+     "N:AKQ.A32.KQ4.5432 543.876.32.AKQJT JT92.JT9.JT98.98 876.KQ54.A765.76", "4S", "HK H2 H6 H9 DA D4 D2 D8",
+     "HQ", "This was a good\r\nlead in round 1\r\n so lead it again\r\n to your partner"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, LaterLead, ::testing::ValuesIn(laterCases),
