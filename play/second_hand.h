@@ -66,7 +66,7 @@ int nextPlayerVoidGroup2(GameState& g, const Turn& t);
 int dummyNextRules(GameState& g, const Turn& t);
 // The dummy played just before the seat.
 int dummyBeforeRule(GameState& g, const Turn& t);
-// True when the defender's top card would only drive out the dummy's equal card (see the rules).
+// True when the defender's top card, played now, would only let the dummy win with its equal card.
 bool dummyGuardTest(const GameState& g, const Turn& t);
 // Declarer or dummy with a master and a card one below it: finesse with the second-highest card
 // (the planned finesse of a finesseMark first, in third position).
@@ -77,7 +77,8 @@ int winnerRule(GameState& g, const Turn& t);
 int twoHonourRules(GameState& g, const Turn& t);
 // The highest card below the queen that beats the winning card.
 int belowQueenRule(GameState& g, const Turn& t);
-// Play low (a defender in second or fourth hand sometimes the highest equivalent of the low card).
+// Play low; a defender in second or fourth hand, eight times in ten, plays the highest card worth
+// no more than its lowest.
 int lowCardRules(GameState& g, const Turn& t);
 // The right-hand opponent won last time with the same strength: play over it now.
 int duckedLastTimeRule(GameState& g, const Turn& t);
