@@ -442,3 +442,59 @@ TEST_F(ScoringGame, EqualTotalsAtTheEndOfASetAreADraw) {
     ASSERT_FALSE(rec.messages.empty());
     EXPECT_EQ(rec.messages[0], "It is a draw!\r\n\r\n    Time to start\r\n    a new game.");
 }
+
+// ---- The headless tool's score ----
+
+namespace {
+
+struct ScoreRun {
+    int status;
+    std::string out;
+};
+
+ScoreRun runScore(const std::string& arguments) {
+    const std::string command = std::string("'") + DUDUDU_AUTO + "' score " + arguments + " 2>&1";
+    ScoreRun r{-1, ""};
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return r;
+    char buffer[512];
+    while (fgets(buffer, sizeof buffer, pipe)) r.out += buffer;
+    const int status = pclose(pipe);
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+}  // namespace
+
+TEST(ScoreCommand, PrintsBothTeamsScoresUnderTheOptionsAndRefusesBadInput) {
+    if (!std::filesystem::exists(DUDUDU_AUTO)) GTEST_SKIP() << "dududu-auto is not built";
+    struct Case {
+        const char* arguments;
+        const char* output;
+    } cases[] = {
+        {"--contract 4S --declarer S --tricks 10", R"({"declaring":{"below":120,"above":0},"defending":{"below":0,"above":0}})"},
+        {"--contract 6hxx --declarer E --tricks 13 --vulnerable ew",
+         R"({"declaring":{"below":720,"above":1200},"defending":{"below":0,"above":0}})"},
+        {"--contract 3NTX --declarer W --tricks 5 --scoring chicago --chicago-deal 2 --dealer N",
+         R"({"declaring":{"below":0,"above":0},"defending":{"below":800,"above":0}})"},
+        {"--contract 4S --declarer N --tricks 9 --deal 'N:AKQJ.AKQ.432.432 T987.JT9.JT9.JT9 6543.8765.AKQ.AK "
+         "2.432.8765.Q8765'",
+         R"({"declaring":{"below":0,"above":100},"defending":{"below":0,"above":50}})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const ScoreRun r = runScore(c.arguments);
+        EXPECT_EQ(r.status, 0) << r.out;
+        EXPECT_EQ(r.out, std::string(c.output) + "\n");
+    }
+    for (const char* bad : {"--contract 8S --declarer N --tricks 10", "--contract 4S --declarer X --tricks 10",
+                            "--contract 4S --declarer N", "--contract 4S --declarer N --tricks 14",
+                            "--contract 4S --declarer N --tricks 10 --deal N:AKQ",
+                            "--contract 4S --declarer N --tricks 10 --colour red",
+                            "--contract 4S --declarer N --tricks 10 --scoring chicago --chicago-deal 3"}) {
+        SCOPED_TRACE(bad);
+        const ScoreRun r = runScore(bad);
+        EXPECT_EQ(r.status, 2) << r.out;
+        EXPECT_EQ(r.out.rfind("dududu-auto: ", 0), 0u) << r.out;
+    }
+}
