@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -352,4 +353,52 @@ TEST(TrickRules, FinesseMarkCountsDownAfterTheMarkedSeatsCard) {
         countDownFinesseMark(g, c.seat);
         EXPECT_EQ(g.finesseMark, c.after) << "mark " << c.mark << " seat " << c.seat;
     }
+}
+
+TEST(TrickRules, DiscardOfTheLastHighCardDoesNotMarkTheHoldersOfLowerOnesVoid) {
+    // Trick 12 of a spade contract by South. Left: West CA D3, North D4 H2, East D2 H3, South C2 H4;
+    // the other 44 cards went in tricks 1 to 11.
+    GameState g;
+    const std::pair<int, const char*> left[] = {{WEST, "CA"}, {WEST, "D3"}, {NORTH, "D4"}, {NORTH, "H2"},
+                                                {EAST, "D2"}, {EAST, "H3"}, {SOUTH, "C2"}, {SOUTH, "H4"}};
+    std::array<std::array<bool, 15>, 5> kept{};
+    std::array<int, 5> slots{};
+    for (auto [seat, card] : left) {
+        int r = 0, s = 0;
+        ASSERT_TRUE(parseCard(card, r, s));
+        kept[s][r] = true;
+        ++slots[seat];
+        g.handRank[slots[seat]][seat] = static_cast<i16>(r);
+        g.handSuit[slots[seat]][seat] = static_cast<i16>(s);
+    }
+    int played = 0;
+    for (int s = 1; s <= 4; ++s)
+        for (int r = 2; r <= 14; ++r) {
+            if (kept[s][r]) continue;
+            const int trick = played / 4 + 1, seat = played % 4 + 1;
+            g.trickSuit[trick][seat] = static_cast<i16>(s);
+            g.trickRank[trick][seat] = static_cast<i16>(r);
+            ++played;
+        }
+    ASSERT_EQ(played, 44);
+    play::clearKnowledge(g);
+    g.declarer = SOUTH;
+    g.dummy = NORTH;
+    g.declaringTeam = 2;
+    g.trumps = SPADES;
+    g.trumpStage = 4;
+    g.trickNumber = 12;
+    g.leader = WEST;
+    g.trickLeader[12] = WEST;
+    const std::pair<int, int> cards[] = {{WEST, 1}, {NORTH, 1}, {EAST, 2}, {SOUTH, 1}};  // CA, D4, H3, C2
+    int position = 0;
+    for (auto [seat, slot] : cards) {
+        recordCard(g, seat, slot, ++position);
+        afterCard(g, seat, position);
+    }
+    EXPECT_EQ(endOfTrick(g), WEST);
+    for (int v = 1; v <= 4; ++v) EXPECT_EQ(g.knownVoid[CLUBS][NORTH][v], 1) << "viewer " << v;
+    EXPECT_EQ(g.believedVoid[DIAMONDS][NORTH][WEST], 1);  // North discarded a master above West's
+    EXPECT_EQ(g.knownVoid[DIAMONDS][EAST][WEST], 0);      // East still holds the two
+    EXPECT_EQ(g.knownVoid[DIAMONDS][WEST][WEST], 0);      // and West the three
 }
