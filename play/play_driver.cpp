@@ -46,27 +46,6 @@ bool followsSuit(const GameState& g, const Turn& t, int slot) {
     return g.handSuit[slot][t.seat] == g.ledSuit || countInSuit(g, t.seat, g.ledSuit) == 0;
 }
 
-int dispatch(GameState& g, const Turn& t);
-
-}  // namespace
-
-int legalChoice(GameState& g, const Turn& t, int slot) {
-    if (!holdsCard(g, t.seat, slot)) {
-        ++g.emptyChoiceFallbacks;
-        g.illegalChoiceRule = g.explanation;
-        const int led = t.position == 1 ? 0 : lowestOfSuit(g, t.seat, g.ledSuit);
-        return led != 0 ? led : lowestCard(g, t.seat);
-    }
-    if (!followsSuit(g, t, slot)) {
-        ++g.illegalChoiceFallbacks;
-        g.illegalChoiceRule = g.explanation;
-        return lowestOfSuit(g, t.seat, g.ledSuit);
-    }
-    return slot;
-}
-
-namespace {
-
 int dispatch(GameState& g, const Turn& t) {
     if (t.position == 1) {
         if (onDeclaringSide(g, t.seat))
@@ -87,8 +66,24 @@ const char* rankName(int rank) {
 
 }  // namespace
 
+int legalChoice(GameState& g, const Turn& t, int slot) {
+    if (!holdsCard(g, t.seat, slot)) {
+        ++g.emptyChoiceFallbacks;
+        g.illegalChoiceRule = g.explanation;
+        const int led = t.position == 1 ? 0 : lowestOfSuit(g, t.seat, g.ledSuit);
+        return led != 0 ? led : lowestCard(g, t.seat);
+    }
+    if (!followsSuit(g, t, slot)) {
+        ++g.illegalChoiceFallbacks;
+        g.illegalChoiceRule = g.explanation;
+        return lowestOfSuit(g, t.seat, g.ledSuit);
+    }
+    return slot;
+}
+
 std::string hintText(const GameState& g, int seat, int slot) {
-    std::string suit = g.strainNames[g.handSuit[slot][seat]];
+    const int s = g.handSuit[slot][seat];
+    std::string suit = s >= 1 && s <= 4 ? g.strainNames[s] : "";
     if (!suit.empty()) suit[0] = static_cast<char>(suit[0] - 'a' + 'A');
     std::string text = "My suggestion is playing\r\n\r\n" + std::string(rankName(g.handRank[slot][seat])) + " of " +
                        suit + "\r\n - \r\n";
