@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <algorithm>
 #include <array>
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
 #include <string>
 
+#include "core/deal_text.h"
 #include "core/dealing.h"
 #include "core/encodings.h"
 
@@ -176,4 +183,55 @@ TEST(Dealing, SameSeedSameDeal) {
     dealHands(b);
     EXPECT_EQ(a.handRank, b.handRank);
     EXPECT_EQ(a.handSuit, b.handSuit);
+}
+
+namespace {
+
+// Runs the headless tool; returns its exit code and fills the output (stdout and stderr).
+int runTool(const std::string& arguments, std::string& output) {
+    const std::string command = std::string("'") + DUDUDU_AUTO + "' " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return -1;
+    output.clear();
+    char buffer[4096];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+    const int status = pclose(pipe);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace
+
+TEST(DealCommand, WritesOneDealALineNorthFirst) {
+    if (!std::filesystem::exists(DUDUDU_AUTO)) GTEST_SKIP() << "dududu-auto is not built";
+    std::string out;
+    ASSERT_EQ(runTool("deal --count 50 --skew high --skew-for you --bias 100 --seed 9", out), 0) << out;
+    std::istringstream lines(out);
+    int count = 0;
+    double southPoints = 0;
+    for (std::string line; std::getline(lines, line); ++count) {
+        const std::string head = "{\"deal\":\"", tail = "\"}";
+        ASSERT_EQ(line.rfind(head, 0), 0u) << line;
+        ASSERT_EQ(line.substr(line.size() - tail.size()), tail) << line;
+        const std::string deal = line.substr(head.size(), line.size() - head.size() - tail.size());
+        ASSERT_EQ(deal.rfind("N:", 0), 0u) << deal;
+        GameState g;
+        ASSERT_FALSE(dealFromText(g, deal)) << deal;
+        southPoints += hcp(g, SOUTH) / 50.0;
+    }
+    EXPECT_EQ(count, 50);
+    EXPECT_GT(southPoints, 14.0);
+
+    std::string again;
+    ASSERT_EQ(runTool("deal --count 50 --skew high --skew-for you --bias 100 --seed 9", again), 0);
+    EXPECT_EQ(again, out);
+}
+
+TEST(DealCommand, RefusesBadValues) {
+    if (!std::filesystem::exists(DUDUDU_AUTO)) GTEST_SKIP() << "dududu-auto is not built";
+    for (const char* args : {"deal --count 0", "deal --count x", "deal --skew sideways", "deal --skew-for them",
+                             "deal --bias 101", "deal --bias -101", "deal --deals 3"}) {
+        std::string out;
+        EXPECT_EQ(runTool(args, out), 2) << args;
+        EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << args << ": " << out;
+    }
 }
