@@ -130,6 +130,12 @@ const LaterCase laterCases[] = {
     {"GoodLeadAgainNamesItsTrick",
      "N:AKQ.A32.KQ4.5432 543.876.32.AKQJT JT92.JT9.JT98.98 876.KQ54.A765.76", "4S", "HK H2 H6 H9 DA D4 D2 D8",
      "HQ", "This was a good\r\nlead in round 1\r\n so lead it again\r\n to your partner"},
+    {"TopTrumpsWhenPartnerIsOut",
+     "N:AKQ.765.AKQJ.432 5432..432.AKQJT9 JT9.JT9832.T98.8 876.AKQ4.765.765", "4H", "HA H5 C9 H2", "HK",
+     "If you have the\r\ntop trumps and partner\r\nhas none and both\r\nopponents do, lead it"},
+    {"NotrumpCashWinnersWithTheSecondMaster",
+     "N:543.AKQ.AKQ.AKQJ JT9.JT98.JT98.T9 876.765.765.8765 AKQ2.432.432.432", "3NT", "SA S3 S9 S6", "SQ",
+     "Lead top or 2nd\r\ntop non-trump if\r\nyou have a winner"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, LaterLead, ::testing::ValuesIn(laterCases),
