@@ -127,11 +127,11 @@ std::string vulnerabilityText(const GameState& g) {
         mask = g.chicagoDealerVulnerable != 0 ? dealersTeam : core::otherTeam(dealersTeam);
     }
     if (mask < 0) return "";
-    if (mask == 0) return "\nneither team is vulnerable";
-    if (mask == 3) return "\nboth teams are vulnerable";
+    if (mask == 0) return "\r\nneither team is vulnerable";
+    if (mask == 3) return "\r\nboth teams are vulnerable";
     auto phrase = [&](int team) { return (mask & team) ? std::string(" are vulnerable") : std::string(" are not vulnerable"); };
-    return "\n" + firstThree(g.playerNames[core::NORTH]) + " && " + firstThree(g.playerNames[core::SOUTH]) + phrase(2) +
-           "\n" + firstThree(g.playerNames[core::WEST]) + " && " + firstThree(g.playerNames[core::EAST]) + phrase(1);
+    return "\r\n" + firstThree(g.playerNames[core::NORTH]) + " && " + firstThree(g.playerNames[core::SOUTH]) + phrase(2) +
+           "\r\n" + firstThree(g.playerNames[core::WEST]) + " && " + firstThree(g.playerNames[core::EAST]) + phrase(1);
 }
 
 void announceCall(GameState& g, int seat, int code) {
@@ -147,28 +147,36 @@ void announceCall(GameState& g, int seat, int code) {
     g.frontend.playClip(level == 1 ? strain + 30 : strain + 10, seat);
 }
 
-// ---------------------------------------------------------------- the driver
+// ---------------------------------------------------------------- recording and the end test
 
-namespace {
+void recordCall(GameState& g, CallHistory& calls, int seat, int code) {
+    if (core::isBid(code)) {
+        g.earlierHigh = g.previousHigh;
+        g.previousHigh = g.contractBid;
+        g.contractBid = static_cast<core::i16>(code);
+        g.declarer = static_cast<core::i16>(seat);
+        g.doubleState = 0;
+        if (g.opener == 0) {
+            g.opener = static_cast<core::i16>(seat);
+            g.responder = static_cast<core::i16>(core::partnerOf(seat));
+            writeBiddingLogic(g, " - Opening Bid");
+        }
+    } else if (code == core::DOUBLE) {
+        g.doubleState = 1;
+    } else if (code == core::REDOUBLE) {
+        g.doubleState = 2;
+    }
+    calls.push_back({seat, code});
+}
 
-struct Turn {
-    int seat;
-    int code;
-};
-
-// Every call of this auction in calling order. The table holds six rounds and is overwritten
-// from the seventh on; the end test and the declarer search read this history instead, so a long
-// auction ends and finds its declarer as a short one does.
-using History = std::vector<Turn>;
-
-int passesAtEnd(const History& calls) {
+static int passesAtEnd(const CallHistory& calls) {
     int passes = 0;
     for (auto it = calls.rbegin(); it != calls.rend() && it->code == core::PASS; ++it) ++passes;
     return passes;
 }
 
 // Declarer: the first seat of the side that made the last bid to name the contract's strain.
-int findDeclarer(const GameState& g, const History& calls) {
+static int findDeclarer(const GameState& g, const CallHistory& calls) {
     int team = 0;
     for (auto it = calls.rbegin(); it != calls.rend(); ++it)
         if (core::isBid(it->code)) {
@@ -176,10 +184,29 @@ int findDeclarer(const GameState& g, const History& calls) {
             break;
         }
     const int strain = core::strainOf(g.contractBid);
-    for (const Turn& t : calls)
-        if (core::isBid(t.code) && core::teamOf(t.seat) == team && core::strainOf(t.code) == strain) return t.seat;
+    for (const CallRecord& c : calls)
+        if (core::isBid(c.code) && core::teamOf(c.seat) == team && core::strainOf(c.code) == strain) return c.seat;
     return g.declarer;
 }
+
+AuctionEnd endTest(GameState& g, const CallHistory& calls) {
+    const int passes = passesAtEnd(calls);
+    if (passes >= 4 && g.contractBid <= 10) {
+        g.contractBid = 0;
+        return AuctionEnd::PassedOut;
+    }
+    if (passes >= 3 && g.contractBid > 10) {
+        g.declarer = static_cast<core::i16>(findDeclarer(g, calls));
+        g.declaringTeam = static_cast<core::i16>(core::teamOf(g.declarer));
+        g.trumps = static_cast<core::i16>(core::strainOf(g.contractBid));
+        return AuctionEnd::Contract;
+    }
+    return AuctionEnd::GoesOn;
+}
+
+// ---------------------------------------------------------------- the driver
+
+namespace {
 
 // Waits until `k` x playDelay seconds have passed since the reference time (or the clock passed
 // midnight); a pending request ends the wait.
@@ -274,7 +301,7 @@ void runAuction(GameState& g, int& bidder) {
     g.contractBid = 10;
     int seat = core::previousSeat(g.dealer);
     double reference = core::secondsSinceMidnight(g);
-    History calls;
+    CallHistory calls;
 
     for (;;) {
         seat = core::nextSeat(seat);
@@ -316,23 +343,7 @@ void runAuction(GameState& g, int& bidder) {
 
         // Record.
         const int code = g.auction[round][seat];
-        if (core::isBid(code)) {
-            g.earlierHigh = g.previousHigh;
-            g.previousHigh = g.contractBid;
-            g.contractBid = static_cast<core::i16>(code);
-            g.declarer = static_cast<core::i16>(seat);
-            g.doubleState = 0;
-            if (g.opener == 0) {
-                g.opener = static_cast<core::i16>(seat);
-                g.responder = static_cast<core::i16>(core::partnerOf(seat));
-                writeBiddingLogic(g, " - Opening Bid");
-            }
-        } else if (code == core::DOUBLE) {
-            g.doubleState = 1;
-        } else if (code == core::REDOUBLE) {
-            g.doubleState = 2;
-        }
-        calls.push_back({seat, code});
+        recordCall(g, calls, seat, code);
 
         // Display and announce.
         if (seat != core::SOUTH) setCaption(g, seat, callCaption(g, code));
@@ -340,20 +351,14 @@ void runAuction(GameState& g, int& bidder) {
         announceCall(g, seat, code);
 
         // End test.
-        const int passes = passesAtEnd(calls);
-        if (passes == 4 && g.contractBid <= 10) {
+        const AuctionEnd end = endTest(g, calls);
+        if (end == AuctionEnd::PassedOut) {
             core::showMessage(g, "Everybody Passed\r\n\r\n ....................\r\n\r\n         Let's deal again");
-            g.contractBid = 0;
             writeBiddingLogic(g, "clear");
             return;
         }
-        if (passes >= 3 && g.contractBid > 10) {
-            g.declarer = static_cast<core::i16>(findDeclarer(g, calls));
-            g.declaringTeam = static_cast<core::i16>(core::teamOf(g.declarer));
-            g.trumps = static_cast<core::i16>(core::strainOf(g.contractBid));
-            return;
-        }
-        if (passes < 3) {
+        if (end == AuctionEnd::Contract) return;
+        if (passesAtEnd(calls) < 3) {
             setCaption(g, core::nextSeat(seat), "");
             core::waitSeconds(g, 0.2);
         }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/game_state.h"
 
@@ -13,6 +14,26 @@ namespace bidding {
 // bid (contractBid, declarer, declaringTeam, trumps, doubleState set), or when a load, abort or
 // main-menu request is pending (nothing decided). On return `bidder` is the last seat that had a turn.
 void runAuction(core::GameState& g, int& bidder);
+
+// Every call of an auction in calling order. The table holds six rounds and is written again
+// from the seventh on; the end test reads this history, so a long auction ends as a short one does.
+struct CallRecord {
+    int seat = 0;
+    int code = 0;
+};
+using CallHistory = std::vector<CallRecord>;
+
+// Records a call in the running state: a bid raises contractBid (keeping previousHigh and
+// earlierHigh), makes the seat the last bidder, clears the doubling and, as the first bid, makes
+// the opener and responder and notes " - Opening Bid" in the book; a double or redouble sets the
+// doubling state. The call is appended to the history.
+void recordCall(core::GameState& g, CallHistory& calls, int seat, int code);
+
+// The end test after a call: four passes with no bid (contractBid becomes 0), or three passes after
+// a bid (declarer, declaringTeam and trumps are set: the declarer is the first of the last bidder's
+// side to name the contract's strain).
+enum class AuctionEnd { GoesOn, PassedOut, Contract };
+AuctionEnd endTest(core::GameState& g, const CallHistory& calls);
 
 // A call and the round it was made in; code 0 and round 0 when there is none.
 struct CallAt {
