@@ -93,6 +93,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, Signal,
                                            SignalCase{"AJ4", "S4", "SA"},     // a master leads itself
                                            SignalCase{"9", "S9", "S9"}));     // a singleton stays
 
+TEST(LeadRetention, LeaderCashesFromAllMastersRatherThanLeaveTheLeadToPartner) {
+    // West won trick 1 with the ace of spades and holds K Q J T, all masters now.
+    Position p("N:987.AKQ.AKQ.AKQ2 654.J98.JT98.JT9 32.765432.765.43 AKQJT.T.432.8765", "4H", 'S');
+    p.play("SA S7 S4 S2");
+    const play::Turn t = p.turn();
+    ASSERT_EQ(t.seat, core::WEST);
+    p.g.explanation = "rule";
+    const int slot = play::finalAdjustments(p.g, t, p.slotOf(core::WEST, "ST"));
+    EXPECT_EQ(cardIn(p, core::WEST, slot), "SK");
+    EXPECT_EQ(p.g.explanation, "It is better that\r\nyou have the lead,\r\n than your partner");
+}
+
 TEST(AfterDummy, FourthHandBehindPartnersSeenMasterPlaysLow) {
     // South declares 3NT; South (made leader for the test) leads a heart, West takes the ace,
     // dummy follows and East plays last.
