@@ -24,6 +24,8 @@ const Setting SETTINGS[] = {
     {"chicago, standard, culbertson, conservative", 0, 0, 1, 2, 0, 5, 0},
 };
 
+void PrintTo(const Setting& s, std::ostream* os) { *os << s.name; }
+
 class SelfPlay : public ::testing::TestWithParam<Setting> {};
 
 TEST_P(SelfPlay, EveryCallIsLegalEveryCardFollowsAndTheCardStaysSane) {
