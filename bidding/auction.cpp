@@ -236,6 +236,16 @@ void nextRound(GameState& g) {
         if (g.auction[6][s] == g.contractBid) g.auction[5][s] = g.auction[6][s];
 }
 
+// A pending request ends the auction undecided, before a turn and after each call. The loop
+// restarts the auction after the main menu, so a menu request ends it at once too, with the
+// captions cleared.
+bool endsOnRequest(GameState& g) {
+    if (g.loadRequested != 0 || g.abortRequested != 0) return true;
+    if (g.menuRequested == 0) return false;
+    for (int s = 1; s <= 4; ++s) setCaption(g, s, "");
+    return true;
+}
+
 int pickedCall(const GameState& g) {
     if (g.bidPickLevel == 200 && g.bidPickStrain == 200) return core::DOUBLE;
     if (g.bidPickLevel == 300 && g.bidPickStrain == 300) return core::REDOUBLE;
@@ -309,6 +319,7 @@ void runAuction(GameState& g, int& bidder) {
         g.callPosition = static_cast<core::i16>(g.callPosition % 4 + 1);
         writeBiddingLogic(g, (calls.empty() ? "" : "\r\n\r\n") + g.playerNames[seat] + " -  ");
         waitSinceReference(g, reference, 0.7);
+        if (endsOnRequest(g)) return;
         if (seat == g.dealer) nextRound(g);
         reference = core::secondsSinceMidnight(g);
         if (seat == g.dealer && g.auctionRound == 1) reference -= g.playDelay;
@@ -318,17 +329,14 @@ void runAuction(GameState& g, int& bidder) {
             chooseComputerCall(g, seat);
         } else {
             const int code = southsCall(g);
-            if (code == 0) {
-                if (g.menuRequested != 0 && g.loadRequested == 0 && g.abortRequested == 0)
-                    for (int s = 1; s <= 4; ++s) setCaption(g, s, "");
-                return;
+            if (code != 0) {
+                g.auction[round][core::SOUTH] = static_cast<core::i16>(code);
+                setCaption(g, core::SOUTH, southCaption(g, code));
+                writeBiddingLogic(g, southCaption(g, code));
+                reference = core::secondsSinceMidnight(g) - g.playDelay;
             }
-            g.auction[round][core::SOUTH] = static_cast<core::i16>(code);
-            setCaption(g, core::SOUTH, southCaption(g, code));
-            writeBiddingLogic(g, southCaption(g, code));
-            reference = core::secondsSinceMidnight(g) - g.playDelay;
         }
-        if (g.loadRequested != 0 || g.abortRequested != 0) return;
+        if (endsOnRequest(g)) return;
 
         // The driver's corrections of a computer call.
         if (seat != core::SOUTH) {

@@ -69,7 +69,8 @@ const char* suitWordOf(const std::string& letters) {
 
 bool isLevelDigit(const std::string& w) { return w.size() == 1 && w[0] >= '1' && w[0] <= '7'; }
 
-// The regular changes: "&" as "and"; short bid names ("2D", "4S", "3 S", "3 NT") written out.
+// The regular changes: "&" as "and"; short bid names ("2D", "4S", "3 S", "3 NT") written out,
+// each kept as one unit so that a line never ends between the level and its strain.
 std::vector<std::string> regularWords(const std::vector<std::string>& words) {
     std::vector<std::string> out;
     for (std::size_t i = 0; i < words.size(); ++i) {
@@ -84,8 +85,7 @@ std::vector<std::string> regularWords(const std::vector<std::string>& words) {
             while (end < w.size() && std::isalpha(static_cast<unsigned char>(w[end]))) ++end;
             const char* suit = suitWordOf(w.substr(1, end - 1));
             if (suit != nullptr && w.substr(1, end - 1) != "NT") {
-                out.push_back(w.substr(0, 1));
-                out.push_back(std::string(suit) + w.substr(end));
+                out.push_back(w.substr(0, 1) + " " + suit + w.substr(end));
                 continue;
             }
         }
@@ -96,8 +96,7 @@ std::vector<std::string> regularWords(const std::vector<std::string>& words) {
             while (end < next.size() && std::isalpha(static_cast<unsigned char>(next[end]))) ++end;
             const char* suit = suitWordOf(next.substr(0, end));
             if (suit != nullptr && end > 0) {
-                out.push_back(w);
-                out.push_back(std::string(suit) + next.substr(end));
+                out.push_back(w + " " + suit + next.substr(end));
                 ++i;
                 continue;
             }

@@ -319,6 +319,24 @@ TEST(RunAuction, MainMenuDuringSouthsTurnEndsTheAuction) {
     for (int s = 1; s <= 4; ++s) EXPECT_EQ(t.captions[s], "") << s;
 }
 
+TEST(RunAuction, MainMenuDuringAComputerTurnEndsTheAuctionAtOnce) {
+    ScriptedTable t;
+    bidding_fixture::dealHands(t.g, {{SOUTH, SOUTH_STRONG}});
+    t.g.dealer = SOUTH;  // West deals
+    t.g.frontend.setMessageLabel = [&t](int seat, const std::string& text) {
+        t.captions[seat] = text;
+        if (seat == WEST && !text.empty()) t.g.menuRequested = YES;
+    };
+    t.southPicks({{900, 900}});
+    int bidder = 0;
+    bidding::runAuction(t.g, bidder);
+    EXPECT_EQ(bidder, NORTH);  // North's turn began, but the request came before its call
+    EXPECT_TRUE(t.entryTexts.empty());
+    EXPECT_EQ(t.g.auction[1][WEST], PASS);
+    EXPECT_EQ(t.g.auction[1][NORTH], 0);
+    for (int s = 1; s <= 4; ++s) EXPECT_EQ(t.captions[s], "") << s;
+}
+
 TEST(RunAuction, HintDuringSouthsTurnShowsTheSuggestion) {
     ScriptedTable t;
     bidding_fixture::dealHands(t.g, {{SOUTH, "AKJ32.K54.Q65.43"}});

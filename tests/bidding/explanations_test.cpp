@@ -56,6 +56,9 @@ TEST(LineForm, RegularSentencesKeepTheirWordsInShortLines) {
         EXPECT_EQ(wordsOf(form), c.words);
         EXPECT_EQ(form.find('&'), std::string::npos) << form;
     }
+    // A written-out bid name stays on one line.
+    EXPECT_EQ(bidding::lineForm("No golden fit with partner assuming he wanted 2D"),
+              "No golden fit with partner\r\nassuming he wanted\r\n2 Diamonds");
     EXPECT_EQ(bidding::lineForm("bid 1NT with 16-18 HCP & a balanced hand"),
               "Bid 1NT with 16-18 HCP and a\r\nbalanced hand");
 }
