@@ -102,15 +102,15 @@ TEST(DeclarerSuitLeadFinesse, NoSideSuitFinesseWhenTheTricksSuffice) {
     EXPECT_NE(table.g.explanation, "Play low to your\r\npartner, to try to\r\nmake one of\r\n their tricks");
 }
 
-// Drawing stops when the opponents are out of trumps, or when only one trump is left outside.
+// Drawing stops when the opponents are out of trumps, or when only one trump is left outside; the
+// side-suit winners are cashed instead.
 TEST(DeclarerSuitLeadTrumpStage, BothOpponentsKnownOutOfTrumpsEndsTheDrawing) {
     Table table(ACE_KING_QUEEN, "4S", 'S');
     table.play("DQ D3 D6 DA");
     table.opponentsOutOfTrumps(true);
-    const std::string card = table.decide(play::declarerSuitLead);
+    EXPECT_EQ(table.decide(play::declarerSuitLead), "DK");
     EXPECT_EQ(table.g.trumpStage, 3);
-    ASSERT_NE(card, "none");
-    EXPECT_NE(card[0], 'S') << table.g.explanation;
+    EXPECT_EQ(table.g.explanation, "Play a non-trump winner");
 }
 
 TEST(DeclarerSuitLeadTrumpStage, OneTrumpOutWithNoMasterStopsDrawing) {
@@ -118,10 +118,9 @@ TEST(DeclarerSuitLeadTrumpStage, OneTrumpOutWithNoMasterStopsDrawing) {
     Table table("N:T98732.AK5.543.8 E:K6.876.876.T9765 S:QJ54.432.AK2.432 W:A.QJT9.QJT9.AKQJ", "4S", 'S');
     table.play("SA S2 S6 S4 HQ HA H6 H2");
     ASSERT_EQ(table.toPlay(), 2);
-    const std::string card = table.decide(play::declarerSuitLead);
+    EXPECT_EQ(table.decide(play::declarerSuitLead), "HK");
     EXPECT_EQ(table.g.trumpStage, 3);
-    ASSERT_NE(card, "none");
-    EXPECT_NE(card[0], 'S') << table.g.explanation;
+    EXPECT_EQ(table.g.explanation, "Play a non-trump winner");
 }
 
 }  // namespace

@@ -100,4 +100,15 @@ TEST(VoidPlayOnLead, DiscardChainOnLeadPlaysTheLowTrumpFromAHandOfTrumps) {
     EXPECT_EQ(table.g.explanation, "Play a low trump");
 }
 
+// East, out of spades with the king of diamonds guarded and only clubs that nobody else holds,
+// throws a club winner rather than unguard the king.
+TEST(VoidPlayProtectTheEntry, ThrowsAMasterOfASuitNobodyElseHoldsToKeepAGuardedKing) {
+    Table table("N:T932.QJT84.T97.6 E:A6.3.K6.KJT95432 S:754.K65.AQJ842.8 W:KQJ8.A972.53.AQ7", "7NT", 'S');
+    table.play("HA H4 H3 H5 CA C6 C2 C8 C7 S2 CK S4 SA S5 S8 S3 CJ S7 CQ D7 SK S9 S6 D2 SQ ST");
+    ASSERT_EQ(table.toPlay(), 3);
+    EXPECT_EQ(table.decide(play::voidPlay), "C3");
+    EXPECT_EQ(table.g.explanation,
+              "You have to protect\r\nthe only way you can\r\nget the lead, so\r\n throw out this winner");
+}
+
 }  // namespace
