@@ -225,8 +225,8 @@ void setContractLine(GameState& g, const std::string& text) {
     if (g.frontend.setContractLine) g.frontend.setContractLine(text);
 }
 
-// The round moves on at the dealer's turn. The table holds six rounds: from the seventh on row 6
-// is written again, after the contract's bid in row 6 is copied into row 5 so it stays in the table.
+}  // namespace
+
 void nextRound(GameState& g) {
     if (g.auctionRound < 6) {
         ++g.auctionRound;
@@ -235,6 +235,8 @@ void nextRound(GameState& g) {
     for (int s = 1; s <= 4; ++s)
         if (g.auction[6][s] == g.contractBid) g.auction[5][s] = g.auction[6][s];
 }
+
+namespace {
 
 // A pending request ends the auction undecided, before a turn and after each call. The loop
 // restarts the auction after the main menu, so a menu request ends it at once too, with the

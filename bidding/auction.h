@@ -35,6 +35,10 @@ void recordCall(core::GameState& g, CallHistory& calls, int seat, int code);
 enum class AuctionEnd { GoesOn, PassedOut, Contract };
 AuctionEnd endTest(core::GameState& g, const CallHistory& calls);
 
+// The round moves on at the dealer's turn. The table holds six rounds: from the seventh on row 6
+// is written again, after the contract's bid in row 6 is copied into row 5 so it stays in the table.
+void nextRound(core::GameState& g);
+
 // A call and the round it was made in; code 0 and round 0 when there is none.
 struct CallAt {
     int code = 0;

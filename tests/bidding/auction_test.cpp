@@ -87,6 +87,23 @@ TEST(AuctionEnd, RecordingKeepsTheEarlierHighsAndTheOpener) {
     EXPECT_EQ(g.bookLog, " - Opening Bid");
 }
 
+TEST(AuctionModel, SeventhRoundRewritesRowSixAndKeepsTheContract) {
+    GameState g;
+    g.auctionRound = 5;
+    bidding::nextRound(g);
+    EXPECT_EQ(g.auctionRound, 6);
+    g.auction[6][WEST] = 52;
+    g.auction[6][NORTH] = 53;  // the contract
+    g.auction[6][EAST] = PASS;
+    g.auction[6][SOUTH] = PASS;
+    g.auction[5][NORTH] = 43;
+    g.contractBid = 53;
+    bidding::nextRound(g);
+    EXPECT_EQ(g.auctionRound, 6);
+    EXPECT_EQ(g.auction[5][NORTH], 53);
+    EXPECT_EQ(g.auction[5][WEST], 0);  // other calls of row 6 are not copied
+}
+
 TEST(AuctionModel, PreviousCallLooksBackFromTheTurn) {
     GameState g;
     playCalls(g, EAST, {"Pass", "1C", "1S", "2H", "Pass", "3C", "Pass"});
