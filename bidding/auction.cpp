@@ -204,6 +204,15 @@ AuctionEnd endTest(GameState& g, const CallHistory& calls) {
     return AuctionEnd::GoesOn;
 }
 
+void nextRound(GameState& g) {
+    if (g.auctionRound < 6) {
+        ++g.auctionRound;
+        return;
+    }
+    for (int s = 1; s <= 4; ++s)
+        if (g.auction[6][s] == g.contractBid) g.auction[5][s] = g.auction[6][s];
+}
+
 // ---------------------------------------------------------------- the driver
 
 namespace {
@@ -224,19 +233,6 @@ void setCaption(GameState& g, int seat, const std::string& text) {
 void setContractLine(GameState& g, const std::string& text) {
     if (g.frontend.setContractLine) g.frontend.setContractLine(text);
 }
-
-}  // namespace
-
-void nextRound(GameState& g) {
-    if (g.auctionRound < 6) {
-        ++g.auctionRound;
-        return;
-    }
-    for (int s = 1; s <= 4; ++s)
-        if (g.auction[6][s] == g.contractBid) g.auction[5][s] = g.auction[6][s];
-}
-
-namespace {
 
 // A pending request ends the auction undecided, before a turn and after each call. The loop
 // restarts the auction after the main menu, so a menu request ends it at once too, with the
