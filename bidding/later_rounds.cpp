@@ -5,6 +5,7 @@
 
 #include "bidding/auction.h"
 #include "bidding/evaluation.h"
+#include "bidding/round_helpers.h"
 #include "bidding/rules.h"
 
 namespace bidding {
@@ -14,9 +15,6 @@ using core::levelOf;
 using core::strainOf;
 
 namespace {
-
-bool isMinor(int s) { return s == core::CLUBS || s == core::DIAMONDS; }
-bool isMajor(int s) { return s == core::HEARTS || s == core::SPADES; }
 
 // 0 for a minor, 1 for a major, 2 for no trumps: how much cheaper the game is.
 int gameDiscount(int s) { return isMinor(s) ? 0 : isMajor(s) ? 1 : 2; }
