@@ -110,6 +110,10 @@ const Position POSITIONS[] = {
      "TP 23+, so support with a 6 slam bid"},
     {"TP 23 with support ask with Blackwood", 3, {"1C", "1H", "P"}, "AK32.AQ32.AKQ2.2", "4NT", "Make a Blackwood bid.",
      "", 1},
+    {"TP 23, two aces but no king in a bid suit: six with Culbertson", 3, {"1C", "1H", "P"}, "AK32.AQJ2.KQJ2.2", "6H",
+     "TP 23+, so support with a 6 slam bid", "", 2},
+    {"TP 24, two aces and partner's king: ask with Culbertson", 3, {"1C", "1H", "P"}, "AK32.AKQ2.KQ32.2", "4NT",
+     "Make a Culbertson bid.", "", 2},
 
     // Partner raised our suit one level: game, one more over an opponent's bid, or pass.
     {"TP 16 with partner's raise still highest pass", 1, {"1C", "1S", "P", "2S", "P"}, "AQJ98.K32.J5432.", "Pass",
