@@ -123,4 +123,37 @@ TEST(DeclarerSuitLeadTrumpStage, OneTrumpOutWithNoMasterStopsDrawing) {
     EXPECT_EQ(table.g.explanation, "Play a non-trump winner");
 }
 
+// East has shown out of trumps and dummy has none: declarer reads West's trumps and goes on drawing
+// only while its own trumps between West's second and top trumps outnumber them.
+TEST(DeclarerSuitLeadTrumpStage, OneOpponentOutOfTrumpsDrawingDependsOnTheOthersTrumps) {
+    struct Row {
+        const char* deal;
+        const char* cards;
+        bool keepsDrawing;
+        const char* expected;
+    } rows[] = {
+        // West keeps the ace and three: the king to ten sit between them.
+        {"N:.5432.5432.76543 E:.9876.T9876.JT98 S:KQJT987654.A.A.2 W:A32.KQJT.KQJ.AKQ", "HK H2 H6 HA S4 S2 C3 C8",
+         true, nullptr},
+        // West keeps the ace and king: nothing between them.
+        {"N:.5432.5432.76543 E:.9876.T9876.JT98 S:QJT9876543.A.A.2 W:AK2.KQJT.KQJ.AKQ", "HK H2 H6 HA S3 S2 C3 C8",
+         false, "DA"},
+    };
+    for (const Row& r : rows) {
+        Table table(r.deal, "4S", 'S');
+        table.play(r.cards);
+        ASSERT_EQ(table.toPlay(), 4);
+        const std::string card = table.decide(play::declarerSuitLead);
+        ASSERT_NE(card, "none");
+        if (r.keepsDrawing) {
+            EXPECT_LT(table.g.trumpStage, 3) << r.deal;
+            EXPECT_EQ(card[0], 'S') << r.deal;
+        } else {
+            EXPECT_EQ(table.g.trumpStage, 3) << r.deal;
+            EXPECT_EQ(card, r.expected) << r.deal;
+            EXPECT_EQ(table.g.explanation, "Play a non-trump winner") << r.deal;
+        }
+    }
+}
+
 }  // namespace
