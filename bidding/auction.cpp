@@ -350,6 +350,7 @@ void runAuction(GameState& g, int& bidder) {
         // Record.
         const int code = g.auction[round][seat];
         recordCall(g, calls, seat, code);
+        if (g.frontend.callMade) g.frontend.callMade(seat, round, code);
 
         // Display and announce.
         if (seat != core::SOUTH) setCaption(g, seat, callCaption(g, code));
