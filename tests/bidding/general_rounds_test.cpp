@@ -31,6 +31,8 @@ const Case generalCases[] = {
 
     {"four clubs and TP 14 raise partner's two clubs once", STD, NORTH, {"1H", "Pass", "2C", "Pass"},
      "82.AKJ74.83.KJ52", "3C", "TP 13-15 and fit in partner's suit, so support 1"},
+    {"four clubs and TP 13 still raise once", STD, NORTH, {"1H", "Pass", "2C", "Pass"}, "82.AKJ74.83.QJ52", "3C",
+     "TP 13-15 and fit in partner's suit, so support 1"},
     {"TP 18 and a fit for partner's two-level minor: game", STD, NORTH, {"1H", "Pass", "2C", "Pass"},
      "82.AKJ74.8.KQJ52", "5C", "TP 16+ and fit in partner's 2 suit, so bid for game"},
     {"TP 20 and three of partner's major: game", STD, NORTH, {"1S", "Pass", "2H", "Pass"}, "AKQ74.KJ5.A3.Q62", "4H",
@@ -77,8 +79,8 @@ const Case generalCases[] = {
      "No fit, nothing to offer, so pass"},
     {"the opponents' diamonds are passed over below 15 HCP", STD, NORTH, {"1C", "Pass", "1D", "Pass", "1H"},
      "KQ74..QJ8532.982", "1S", "Risk offering a 4 card suit at this level"},
-    {"the opponents' diamonds are bid with 16 HCP", STD, NORTH, {"1C", "Pass", "1D", "Pass", "1H"},
-     "AKQ4..AQJ853.982", "2D", "Risk offering a 4 card suit at this level"},
+    {"the opponents' diamonds are bid with 15 HCP", STD, NORTH, {"1C", "Pass", "1D", "Pass", "1H"},
+     "AKQ4..KQJ853.982", "2D", "Risk offering a 4 card suit at this level"},
 };
 
 class GeneralRounds : public ::testing::TestWithParam<Case> {};

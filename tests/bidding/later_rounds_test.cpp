@@ -46,6 +46,10 @@ const Case openerRounds[] = {
      "With a fit, raise one more"},
     {"single raise contested, TP 17: still one more", STD, NORTH, {"1S", "Pass", "2S", "3H"}, "AKJ742.KQ32.8.65",
      "3S", "With a fit, raise one more"},
+    {"single raise, TP 26: slam", STD, NORTH, {"1S", "Pass", "2S", "Pass"}, "AKQJ74.AKJ2.A.65", "6S",
+     "With a fit & considering partner's raise, bid to 6"},
+    {"single raise, TP 25: game", STD, NORTH, {"1S", "Pass", "2S", "Pass"}, "AKQJ74.AQJ2.A.65", "4S",
+     "Enough points to bid for game"},
     {"single raise, TP 16: pass", STD, NORTH, {"1S", "Pass", "2S", "Pass"}, "AKJ742.KQ3.8.652", "Pass",
      "fit, but not enough points for game, so pass"},
 
