@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "bidding/auction.h"
 #include "bidding/cascade.h"
 #include "bidding/rules.h"
 #include "core/deal_text.h"
+#include "core/headless.h"
 #include "round_fixture.h"
 
 namespace {
@@ -217,6 +219,31 @@ TEST(StaymanCorrectionState, TheAskItselfAndSouthsCallAreLeftAlone) {
     ASSERT_EQ(south, SOUTH);
     h.auction[h.auctionRound][south] = 21;
     EXPECT_EQ(bidding::staymanRules(h, south, 3), 0);
+}
+
+// Through the auction driver: East's weak two clubs over West's 1NT becomes a pass, and the book
+// carries the rule's sentence with the correction after it.
+TEST(StaymanCorrectionInAuction, WeakTwoClubsOverOneNoTrumpIsPassedWithTheNote) {
+    GameState g;
+    core::Headless h;
+    core::attachHeadless(g, h);
+    roundfixture::Settings settings;
+    settings.stayman = 1;
+    roundfixture::apply(g, settings);
+    const auto fault = core::dealFromText(g, "N:T987.T98.T98.T94 543.543.54.K8765 KJ6.AJ76.AQ76.AJ AQ2.KQ2.KJ32.Q32");
+    ASSERT_FALSE(fault.has_value()) << *fault;
+    g.dealer = SOUTH;  // the auction moves the deal on to West
+    int bidder = 0;
+    bidding::runAuction(g, bidder);
+
+    EXPECT_EQ(g.auction[1][core::WEST], 15);
+    EXPECT_EQ(g.auction[1][core::EAST], core::PASS);
+    EXPECT_NE(g.bookLog.find("EAST -  HCP <=7 with 5+ length suit, on opener's 1NT bid, so make weak suit bid"
+                             ", but cannot bid 2 Club as that is Stayman, not strong enough for 3, so pass"),
+              std::string::npos)
+        << g.bookLog;
+    EXPECT_EQ(g.contractBid, 15);
+    EXPECT_EQ(g.declarer, core::WEST);
 }
 
 }  // namespace
