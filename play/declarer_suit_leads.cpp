@@ -238,6 +238,7 @@ int trumpLeads(GameState& g, const Turn& t) {
     const char* toPartner = "1st player of declaring side,\r\nas opposition still have\r\ntrumps, lead low\r\n to your partner";
     if (thirdSeat != 0) {
         const int third = g.handRank[thirdSlot][thirdSeat];
+        // Partner holds exactly one trump above it: lead low to that one.
         int partnerAbove = 0;
         for (int slot = 1; slot <= 13; ++slot)
             if (holdsInSlot(g, partner, slot, trumps) && g.handRank[slot][partner] > third) ++partnerAbove;
@@ -291,6 +292,7 @@ int longNonTrump(GameState& g, const Turn& t) {
     return 0;
 }
 
+// The first suit of that shape decides: when its cards are not the right ones, nothing is led.
 int finesseOrNot(GameState& g, const Turn& t) {
     const int me = t.seat, partner = t.partner;
     for (int s = 1; s <= 4; ++s) {

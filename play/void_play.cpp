@@ -162,6 +162,7 @@ int losingSingletons(GameState& g, const Turn& t) {
             if (losingSingleton(s) && dummyCondition(s) && !believedVoid(g, me, partner, s))
                 return choose(g, suitProfile(g, me, s).lowest,
                               "Play a non-trump\r\nlosing singleton suit\r\n your partner has");
+    // Again without the trump and partner-void conditions (the dummy condition stays).
     for (int s = 1; s <= 4; ++s)
         if (losingSingleton(s) && dummyCondition(s))
             return choose(g, suitProfile(g, me, s).lowest, "Play a non-trump\r\nlosing singleton");
