@@ -96,4 +96,14 @@ TEST(DeclarerNotrumpLongSuits, ASuitDownToOneCardIsForgotten) {
     EXPECT_EQ(table.g.longSuit2, 0);
 }
 
+// Seven no trumps by East, trick 6: dummy (West) leads a heart to declarer's bare master king, and
+// still has the diamond winners to come back to.
+TEST(DeclarerNotrumpBackToYou, LeadsToPartnersBareMasterWhenAnEntryRemains) {
+    Table table("N:865.Q73.3.AQ5432 E:A74.KJ.QJ7542.KT S:KQJT3.AT962.9.97 W:92.854.AKT86.J86", "7NT", 'E');
+    table.play("HA H4 H3 HJ C7 C6 CA CT C3 CK C9 C8 D2 D9 DA D3 DK C2 D4 S3");
+    ASSERT_EQ(table.toPlay(), 1);
+    EXPECT_EQ(table.decide(play::declarerNotrumpLead), "H5");
+    EXPECT_EQ(table.g.explanation, "Lead to your partner\r\nas they can lead\r\n back to you");
+}
+
 }  // namespace

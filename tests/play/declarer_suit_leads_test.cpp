@@ -156,4 +156,12 @@ TEST(DeclarerSuitLeadTrumpStage, OneOpponentOutOfTrumpsDrawingDependsOnTheOthers
     }
 }
 
+// One diamond by East: dummy (West) holds a single low trump and no spades, declarer no master trump.
+TEST(DeclarerSuitLeadDrawing, LeadsToDummysVoidRatherThanATrump) {
+    Table table("N:KQ72.Q3.AJ84.A93 E:AT5.942.KT7532.T S:J9643.A7.Q9.K875 W:8.KJT865.6.QJ642", "1D", 'E');
+    table.play("S4 S8 SQ SA");
+    EXPECT_EQ(table.decide(play::declarerSuitLead), "S5");
+    EXPECT_EQ(table.g.explanation, "Take a chance.\r\nLead to your partner's\r\nvoid, rather than\r\n a trump");
+}
+
 }  // namespace
