@@ -1,0 +1,5 @@
+#include "generators.h"
+#include "paint_kit.h"
+namespace pictures {
+bool writePictures(const QString&, const QString&) { return true; }
+}
