@@ -376,7 +376,12 @@ std::string setupLine(const GameState& g) {
                    long(g.showScoreCard), long(g.stayman), long(g.showToolTips), long(g.chicagoDealerVulnerable),
                    long(g.texture)})
         printNumber(line, v);
-    for (int n = 1; n <= 3; ++n) line += g.playerNames[n] + ",";
+    // A name runs to the next comma when read: commas and line breaks in a name would spoil the file.
+    for (int n = 1; n <= 3; ++n) {
+        for (char c : g.playerNames[n])
+            if (c != ',' && !isLineBreak(c)) line += c;
+        line += ',';
+    }
     for (long v : {long(g.oppositionStyle), long(g.cardSize), long(g.dealSkew), long(g.allowBidHint),
                    long(g.allowPlayHint), long(g.showAllHands), long(g.alwaysShowBiddingLogic), 0L,
                    long(g.skewBias), 0L, 0L, 0L})
@@ -417,6 +422,7 @@ bool replaceFile(const std::string& path, const std::string& bytes, WriteError* 
 }
 
 bool saveFile(GameState& g) {
+    if (g.setupFilePath.empty()) return false;  // a run without a set-up file (the headless tool) keeps it all in memory
     const std::string line = setupLine(g);
     WriteError err;
     if (replaceFile(g.setupFilePath, line, &err)) return true;

@@ -23,6 +23,7 @@ void readSetupFile(GameState& g);
 
 // Writes the whole file from the record. On failure retries once after clearing the file's
 // read-only attribute, then shows the message and lets the game go on. Returns true when written.
+// Without a setupFilePath (the headless tool) nothing is written.
 bool saveFile(GameState& g);
 
 // ---- The parts, for the headless tool and the tests ----

@@ -273,6 +273,17 @@ TEST_F(SetupFile, NamesWithBlanksAndAFileWrittenWithCommasReadBack) {
     EXPECT_EQ(g.oppositionStyle, 2);
 }
 
+TEST_F(SetupFile, ANameWithACommaIsWrittenWithoutItSoTheFileStaysReadable) {
+    setEveryOption(g);
+    g.playerNames[2] = "Bob, Jr";
+    ASSERT_TRUE(saveFile(g));
+    GameState back;
+    EXPECT_EQ(readSetupValues(back, path.string()).status, SetupRead::Ok);
+    EXPECT_EQ(back.playerNames[2], "Bob Jr");
+    g.playerNames[2] = "Bob Jr";
+    EXPECT_EQ(keptFields(back), keptFields(g));
+}
+
 TEST_F(SetupFile, AFileThatCannotBeWrittenIsRetriedThenReported) {
     g.setupFilePath = (folder / "no such folder" / "scores.vaz").string();
     EXPECT_FALSE(saveFile(g));
