@@ -85,10 +85,9 @@ TeamScore contractScore(const GameState& g, int team) {
     if (declaring && q >= L) {
         d = trickScore(g);
         if (isChicago(g)) d += d >= 100 ? (vulnerable(g) ? 500 : 300) : 50;
-        const int e = overtrickScore(g);
-        c = e;
-        if (g.doubleState == 1) c = e + 50;
-        if (g.doubleState == 2) c = e + (isChicago(g) ? 100 : 50);
+        c = overtrickScore(g);
+        if (g.doubleState == 1) c += 50;
+        if (g.doubleState == 2) c += isChicago(g) ? 100 : 50;
         c += slamBonus(g);
     }
     if (!declaring && q < L) c = undertrickScore(g, L - q);
