@@ -128,7 +128,7 @@ void attachHeadless(GameState& g, Headless& h) {
     f = Frontend{};
     f.pumpEvents = [&g, &h] { pump(g, h); };
     f.sleepMs = [&h](int ms) {
-        h.clock += ms / 1000.0;
+        h.clock += h.secondsPerSleep * ms / 10.0;
         h.ticks += static_cast<std::uint32_t>(ms);
         if (h.clock >= 86400) h.clock -= 86400;
     };

@@ -14,6 +14,9 @@ namespace core {
 
 struct Headless {
     double clock = 12 * 3600.0;  // seconds since midnight; moves only when the game sleeps
+    // How far the clock jumps at each sleep of the wait loop: longer than any timed wait, so that a
+    // wait costs one turn of its loop. Set it to 0.01 to let time pass as it would on a screen.
+    double secondsPerSleep = 20.0;
     std::uint32_t ticks = 0;
     bool keepMessages = true;    // collect every message, or only count them
     std::vector<std::string> messages;

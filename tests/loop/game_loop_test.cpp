@@ -256,6 +256,7 @@ TEST(Wait, TimedWaitEndsAtMidnight) {
     GameState g;
     Headless h;
     attachHeadless(g, h);
+    h.secondsPerSleep = 0.01;  // time passes as on a screen
     h.clock = 86400 - 0.05;
     g.playDelay = 5;
     waitDelay(g, 1.0);
@@ -270,6 +271,7 @@ TEST(Wait, TimedWaitEndsOnARequest) {
     GameState g;
     Headless h;
     attachHeadless(g, h);
+    h.secondsPerSleep = 0.01;
     g.playDelay = 5;
     g.frontend.pumpEvents = [&] {
         if (h.ticks >= 100) g.abortRequested = YES;
