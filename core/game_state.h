@@ -172,6 +172,8 @@ struct GameState {
     // (fields the windows keep in the record go here)
     i16 endWindowStyle = 0;    // 0..1000, drawn at the end of each hand: the look of the end-of-hand window
     i16 endWindowOpening = 0;  // 0..1000: how it opens
+    std::int32_t scrollLeft = 0;  // the message scroll's last dragged-to position in twips (0, 0 = none)
+    std::int32_t scrollTop = 0;
 
     // ---- Outside world ----
     Frontend frontend;          // the windows, or instant answers when headless
