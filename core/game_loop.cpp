@@ -38,30 +38,39 @@ struct Loop {
     int label = 0;
 };
 
+// Calls a window slot when it is filled. A picture the window could not show (error 50003) is
+// ignored wherever it happens; the loop goes on with its next step.
+template <class Slot, class... Args>
+void show(const Slot& slot, Args&&... args) {
+    if (!slot) return;
+    try {
+        slot(std::forward<Args>(args)...);
+    } catch (const ProgramError& e) {
+        if (e.number != ERROR_PICTURE) throw;
+    }
+}
+
 void refresh(GameState& g, int mode, int adjustment) {
-    if (g.frontend.refreshTable) g.frontend.refreshTable(mode, adjustment);
+    show(g.frontend.refreshTable, mode, adjustment);
 }
 
 void playClip(GameState& g, int from, int to) {
-    if (g.frontend.playClip) g.frontend.playClip(from, to);
+    show(g.frontend.playClip, from, to);
 }
 
 void clearMessageLabels(GameState& g) {
-    if (!g.frontend.setMessageLabel) return;
-    for (int label = 1; label <= 4; ++label) g.frontend.setMessageLabel(label, "");
+    for (int label = 1; label <= 4; ++label) show(g.frontend.setMessageLabel, label, std::string());
 }
 
 void setStatusLine(GameState& g, const std::string& text) {
-    if (g.frontend.setMessageLabel) g.frontend.setMessageLabel(3, text);
+    show(g.frontend.setMessageLabel, 3, text);
 }
 
 void orientationWatch(GameState& g) {
-    if (g.frontend.orientationWatch) g.frontend.orientationWatch();
+    show(g.frontend.orientationWatch);
 }
 
-void notify(const std::function<void()>& slot) {
-    if (slot) slot();
-}
+void notify(const std::function<void()>& slot) { show(slot); }
 
 // Every trick rank, the first leads, the auction and the play of the hand back to nothing;
 // the knowledge of the card-play engine cleared. Shared by New deal, Abort and Load.
@@ -81,7 +90,7 @@ void clearHandTables(GameState& g) {
 
 void runMainMenu(GameState& g) {
     g.menuRequested = 0;
-    if (g.frontend.mainMenu) g.frontend.mainMenu(true);
+    show(g.frontend.mainMenu, true);
 }
 
 void runAbort(GameState& g) {
@@ -167,7 +176,7 @@ Next auction(Loop& loop) {
             clearMessageLabels(g);
             for (int round = 0; round <= 6; ++round)
                 for (int s = 0; s <= 4; ++s) g.auction[round][s] = 0;
-            if (g.frontend.clearBidBoxes) g.frontend.clearBidBoxes();
+            show(g.frontend.clearBidBoxes);
             showMessage(g, "I will\r\nre-start the\r\n     bidding now");
             continue;
         }
@@ -205,9 +214,8 @@ Next auction(Loop& loop) {
 
 // The move of a played card to its place in the middle of the table, in pixels.
 void moveToMiddle(GameState& g, int seat, int slotCardNumber, int x, int y, int speed) {
-    if (g.frontend.moveCard)
-        g.frontend.moveCard(seat, slotCardNumber, static_cast<int>(std::lround(x * g.scaleX / 15.0)),
-                            static_cast<int>(std::lround(y * g.scaleY / 15.0)), speed);
+    show(g.frontend.moveCard, seat, slotCardNumber, static_cast<int>(std::lround(x * g.scaleX / 15.0)),
+         static_cast<int>(std::lround(y * g.scaleY / 15.0)), speed);
 }
 
 int speedOfComputerCard(const GameState& g) { return 66 - 3 * g.cardSpeed; }
@@ -263,7 +271,7 @@ Next playHand(Loop& loop) {
             loop.label = 303;
             seat = nextSeat(seat);
             if (g.trickNumber == 1 && position == 2) {
-                if (g.frontend.exposeDummy) g.frontend.exposeDummy(seatTurnedUp(g), g.trickNumber + 20);
+                show(g.frontend.exposeDummy, seatTurnedUp(g), g.trickNumber + 20);
                 g.dummyHidden = 0;
             }
             beforeCard(g, seat);
@@ -294,7 +302,7 @@ Next playHand(Loop& loop) {
                     seat = previousSeat(seat);
                     continue;
                 }
-                if (g.frontend.cardChosen) g.frontend.cardChosen(seat, slot);
+                show(g.frontend.cardChosen, seat, slot);
                 const int card = cardNumberOf(g.handRank[slot][seat], g.handSuit[slot][seat]);
                 recordCard(g, seat, slot, position);
                 static const int X[] = {0, 3090, 4185, 5280, 4185}, Y[] = {0, 2370, 1500, 2370, 3240};
@@ -311,7 +319,7 @@ Next playHand(Loop& loop) {
                     seat = previousSeat(seat);
                     continue;
                 }
-                if (g.frontend.cardChosen) g.frontend.cardChosen(seat, slot);
+                show(g.frontend.cardChosen, seat, slot);
                 const int card = cardNumberOf(g.handRank[slot][seat], g.handSuit[slot][seat]);
                 recordCard(g, seat, slot, position);
                 moveToMiddle(g, seat, card, 4185, 1500 + 1740 * (seat / 4), 66 - 3 * g.cardSpeed);
@@ -330,7 +338,7 @@ Next playHand(Loop& loop) {
         waitDelay(g, 1.5, WaitOrder::EventsSleepWatch);
         refresh(g, 1, 0);
         ++g.trickNumber;
-        if (g.frontend.gatherTrick) g.frontend.gatherTrick(winner);
+        show(g.frontend.gatherTrick, winner);
         g.pickedCard = 0;
     }
 }
@@ -353,10 +361,10 @@ Next endOfHand(Loop& loop) {
     for (;;) {
         loop.label = 403;
         const bool lastChicagoDeal = g.rubberScoring == 0 && g.chicagoDeal == 4;
-        if (g.showScoreCard == YES && !lastChicagoDeal && g.frontend.showScoreCard) g.frontend.showScoreCard(false);
+        if (g.showScoreCard == YES && !lastChicagoDeal) show(g.frontend.showScoreCard, false);
         loop.label = 404;
-        if (g.frontend.endOfHandWindow) g.frontend.endOfHandWindow();
-        if (g.frontend.hideScoreCard) g.frontend.hideScoreCard();
+        show(g.frontend.endOfHandWindow);
+        show(g.frontend.hideScoreCard);
         loop.label = 405;
         while (g.gameState == 3) pumpEvents(g);
         if (g.loadRequested) {
@@ -448,7 +456,7 @@ void startUp(GameState& g, const std::vector<std::string>& commandLine) {
     // 6-9: errors here are ignored and start-up goes on.
     try {
         computeScale(g);
-        if (!g.restarted && g.frontend.splash) g.frontend.splash();
+        if (!g.restarted) show(g.frontend.splash);
     } catch (const ProgramError&) {
     }
     g.strainNames = {"", "clubs", "diamonds", "hearts", "spades", "no trumps", "pass"};
@@ -462,7 +470,7 @@ void startUp(GameState& g, const std::vector<std::string>& commandLine) {
     }
     g.gameState = 0;
     // 10-12: the table, the empty card, the first dealer.
-    if (g.frontend.showTable) g.frontend.showTable();
+    show(g.frontend.showTable);
     pumpEvents(g);
     if (g.rubberScoring == 1) {
         g.scoreCard[3] = 999;
