@@ -7,6 +7,7 @@
 #include "core/encodings.h"
 #include "core/game_loop.h"
 #include "core/headless.h"
+#include "core/program_error.h"
 #include "core/saved_game.h"
 #include "core/wait.h"
 
@@ -250,6 +251,18 @@ TEST_F(LoopTest, ReviewFromTheEndOfHandWindowShowsTheEndOfTheHandAgain) {
     EXPECT_EQ(windows, 2);
     EXPECT_EQ(scoreCards, 2);
     EXPECT_EQ(pumpsInReview, 5);
+}
+
+TEST_F(LoopTest, PicturesTheTableCannotShowAreIgnored) {
+    int refreshes = 0;
+    g.frontend.refreshTable = [&](int, int) {
+        ++refreshes;
+        throw ProgramError(ERROR_PICTURE, "picture could not be shown");
+    };
+    replay(STRONG, SOUTH);
+    playLoaded();
+    EXPECT_GT(refreshes, 10);
+    EXPECT_EQ(h.cards, 52);
 }
 
 TEST(Wait, TimedWaitEndsAtMidnight) {
