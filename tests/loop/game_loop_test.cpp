@@ -255,13 +255,14 @@ TEST_F(LoopTest, ReviewFromTheEndOfHandWindowShowsTheEndOfTheHandAgain) {
 
 TEST_F(LoopTest, PicturesTheTableCannotShowAreIgnored) {
     int refreshes = 0;
-    g.frontend.refreshTable = [&](int, int) {
+    g.frontend.refreshTable = [&](int mode, int) {
+        if (mode > 1) return;  // the refreshes of the play of the hand
         ++refreshes;
         throw ProgramError(ERROR_PICTURE, "picture could not be shown");
     };
     replay(STRONG, SOUTH);
     playLoaded();
-    EXPECT_GT(refreshes, 10);
+    EXPECT_EQ(refreshes, 13);  // one at the start of play, one after each of tricks 1 to 12
     EXPECT_EQ(h.cards, 52);
 }
 
