@@ -42,12 +42,6 @@ struct Undealt {
 // Draws cards until one is accepted for the seat; returns its deck index and takes it out of the pack.
 int drawCard(GameState& g, int seat, Undealt& left) {
     const int suitBias = g.suitSkew[seat], highBias = g.highCardSkew[seat];
-    if (suitBias == 0 && highBias == 0) {  // no skew: the first card drawn is taken
-        const int j = static_cast<int>(left.count * rnd(g));
-        const int k = left.index[j];
-        left.index[j] = left.index[--left.count];
-        return k;
-    }
     for (;;) {
         const int j = static_cast<int>(left.count * rnd(g));
         const int k = left.index[j];
