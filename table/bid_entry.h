@@ -44,9 +44,10 @@ public:
     bool live() const { return live_; }
 
     // ---- What the table window calls ----
-    // The table's key-release handler during the auction: F1..F12, digits 1..7, C D H S N, P, U, R.
-    // Returns true when the key belongs to the bid entry (also F10 and Escape while entry is live,
-    // which must do nothing else).
+    // The table's key-release handler during the auction (its auctionKeys hook calls this with the
+    // event's key and modifiers): F1..F12, digits 1..7, C D H S N, P, U, R, with or without Shift,
+    // Ctrl or Alt. Returns true when the key belongs to the bid entry (Escape too, which does
+    // nothing while entry is live); false for every other key and whenever entry is not live.
     bool handleKey(int key, Qt::KeyboardModifiers modifiers);
     // Places the boards and their controls again from g.scaleX / scaleY / fontScale /
     // wideScreenShift (done once by the constructor; call again after the table reloads).
