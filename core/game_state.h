@@ -174,6 +174,9 @@ struct GameState {
     i16 endWindowOpening = 0;  // 0..1000: how it opens
     std::int32_t scrollLeft = 0;  // the message scroll's last dragged-to position in twips (0, 0 = none)
     std::int32_t scrollTop = 0;
+    // Where each phrase lies in its voice's recording: [voice 1..3][phrase 1..40][0 start, 1 end],
+    // milliseconds from the start of the recording; 0, 0 = no such phrase. Filled at start-up.
+    std::array<std::array<std::array<std::int32_t, 2>, 41>, 4> clipBounds{};
 
     // ---- Outside world ----
     Frontend frontend;          // the windows, or instant answers when headless
