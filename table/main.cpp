@@ -1,0 +1,30 @@
+// The game with its windows.
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <string>
+#include <vector>
+
+#include "core/game_loop.h"
+#include "core/screen.h"
+#include "table/card_table.h"
+#include "table/qt_frontend.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    core::GameState g;
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
+
+    // The data folder of the build, or one beside the program when it was moved.
+    QString folder = QStringLiteral(DUDUDU_DATA_DIR);
+    if (!QFileInfo(folder).isDir()) folder = QCoreApplication::applicationDirPath() + "/data";
+    g.appFolder = QDir(folder).absolutePath().toStdString() + "/";
+    if (core::commandLineText(arguments).find("/RESTARTED") != std::string::npos) g.restarted = core::YES;
+
+    table::QtFrontend frontend;
+    table::installQtFrontend(g, frontend, arguments);
+    const int code = core::runGame(g, arguments);
+    delete frontend.table;
+    return code;
+}

@@ -1,0 +1,221 @@
+#include "table/qt_frontend.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProcess>
+#include <QScreen>
+#include <QTextEdit>
+#include <QThread>
+#include <QTime>
+
+#include "core/encodings.h"
+#include "core/program_error.h"
+#include "core/screen.h"
+#include "core/trick_rules.h"
+#include "core/wait.h"
+#include "table/card_images.h"
+#include "table/card_movement.h"
+#include "table/card_table.h"
+
+namespace table {
+
+namespace {
+
+QMessageBox::Icon iconOf(core::Icon icon) {
+    switch (icon) {
+        case core::Icon::Information: return QMessageBox::Information;
+        case core::Icon::Warning: return QMessageBox::Warning;
+        case core::Icon::Error: return QMessageBox::Critical;
+        case core::Icon::Question: return QMessageBox::Question;
+        default: return QMessageBox::NoIcon;
+    }
+}
+
+core::Answer askBox(QtFrontend& f, const std::string& text, const std::string& title, core::Icon icon,
+                    core::Buttons buttons) {
+    QMessageBox box(iconOf(icon), QString::fromStdString(title), QString::fromStdString(text), QMessageBox::NoButton,
+                    f.table && f.table->isVisible() ? f.table : nullptr);
+    switch (buttons) {
+        case core::Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+        case core::Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+        case core::Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    }
+    const int r = box.exec();
+    switch (r) {
+        case QMessageBox::Cancel: return core::Answer::Cancel;
+        case QMessageBox::Yes: return core::Answer::Yes;
+        case QMessageBox::No: return core::Answer::No;
+        default: return buttons == core::Buttons::YesNo ? core::Answer::No : core::Answer::Ok;
+    }
+}
+
+// The screen turned: offer a restart in the new shape (the hand is kept as the temporary game).
+void watchOrientation(QtFrontend& f) {
+    core::GameState& g = *f.g;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize now = screen ? screen->size() : QSize();
+    const auto w = static_cast<std::int32_t>(now.width() * core::TWIPS_PER_PIXEL);
+    const auto h = static_cast<std::int32_t>(now.height() * core::TWIPS_PER_PIXEL);
+    if (!core::orientationQuestionDue(g, f.commandLine, w, h)) return;
+    if (!core::askOrientationRestart(g)) return;
+    QStringList args;
+    for (const std::string& a : f.arguments) args << QString::fromStdString(a);
+    args << "/RESTARTED";
+    if (f.table) {
+        f.table->closingByProgram = true;
+        f.table->close();
+    }
+    QProcess::startDetached(QCoreApplication::applicationFilePath(), args);
+    throw core::EndProgram{};
+}
+
+void moveCard(QtFrontend& f, int seat, int cardNumber, int x, int y, int speed) {
+    CardTable* t = f.table;
+    if (!t || cardNumber < 1 || cardNumber > 52) return;
+    core::GameState& g = *f.g;
+    const QPoint target(x, y);
+    if (core::userPlaysSeat(g, seat)) {
+        moveFace(*t, cardNumber, target, speed);
+    } else if (handFaceUp(g, seat)) {
+        moveFace(*t, cardNumber, target, faceUpMoveSteps(g.cardSpeed));
+    } else {
+        // A card from a hidden hand appears in the trick at once; its row loses a back.
+        MaskedPicture* face = t->vcCard[cardNumber];
+        face->move(target);
+        face->raise();
+        face->show();
+        for (int s = 1; s <= 4; ++s)
+            if (trickPlace(g, s) == target) t->displayshape[s - 1]->hide();
+        trimBackRow(*t, seat);
+    }
+}
+
+// The table at the start of an auction: the deal, South's fan, the other hands and the counters.
+void showAuctionTable(CardTable& t) {
+    dealAnimation(t);
+    refreshTable(t, 5, 0);
+    for (TrickOutline* o : t.displayshape) o->show();
+}
+
+void showTable(QtFrontend& f) {
+    core::GameState& g = *f.g;
+    if (!f.table) {
+        f.table = new CardTable(g);
+        prepareTableForGame(*f.table);
+        if (f.onTableMade) f.onTableMade(*f.table);
+    }
+    CardTable& t = *f.table;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize wanted(screenPixelsWide(g), screenPixelsHigh(g));
+    if (screen && screen->size() == wanted) {
+        t.setGeometry(screen->geometry());
+        t.showMaximized();
+    } else {
+        t.resize(wanted);
+        t.show();
+    }
+    setTaskbar(false);
+    QCoreApplication::processEvents();
+    if (f.firstPaintMs < 0) f.firstPaintMs = f.ticks.elapsed();
+}
+
+}  // namespace
+
+int messageLabelIndex(const core::GameState& g, int label) {
+    if (label < 1 || label > 4) return -1;
+    if (g.gameState == 2) return label - 1;
+    return label >= 3 ? 3 : label - 1;
+}
+
+void prepareTableForGame(CardTable& t) {
+    core::GameState& g = t.g;
+    for (int i = 0; i < 3; ++i) t.namelabel[i]->setText(QString::fromStdString(g.playerNames[i + 1]));
+    const int left = t.scorelabel[0]->x();
+    t.scorelabel[0]->setText(QString::fromStdString(scoreHeader(g)));
+    t.scorelabel[0]->adjustSize();
+    t.scorelabel[0]->move(left, t.scorelabel[0]->y());
+    t.tableFirstActivation = true;
+}
+
+void installQtFrontend(core::GameState& g, QtFrontend& f, const std::vector<std::string>& arguments) {
+    f.g = &g;
+    f.arguments = arguments;
+    f.commandLine = core::commandLineText(arguments);
+    f.ticks.start();
+    core::Frontend& fe = g.frontend;
+    QtFrontend* fp = &f;
+
+    fe.pumpEvents = [fp] {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (fp->table && fp->table->closedByUser) throw core::EndProgram{};
+        if (fp->afterPump) fp->afterPump();
+    };
+    fe.sleepMs = [](int ms) {
+        if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
+    };
+    fe.secondsSinceMidnight = [] { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; };
+    fe.tickCount = [fp] { return static_cast<std::uint32_t>(fp->ticks.elapsed()); };
+    fe.orientationWatch = [fp] { watchOrientation(*fp); };
+    fe.screenPixels = []() -> std::pair<int, int> {
+        const QScreen* s = QGuiApplication::primaryScreen();
+        if (!s) return {0, 0};
+        return {s->size().width(), s->size().height()};
+    };
+
+    fe.messageBox = [fp](const std::string& text, const std::string& title, core::Icon icon, core::Buttons buttons) {
+        return askBox(*fp, text, title, icon, buttons);
+    };
+    // A plain box until the message scroll takes this over.
+    fe.showMessage = [fp](const std::string& text) {
+        askBox(*fp, text, "", core::Icon::None, core::Buttons::Ok);
+    };
+
+    fe.showTable = [fp] { showTable(*fp); };
+    fe.refreshTable = [fp](int mode, int adjustment) {
+        if (fp->table) refreshTable(*fp->table, mode, adjustment);
+    };
+    fe.moveCard = [fp](int seat, int cardNumber, int x, int y, int speed) { moveCard(*fp, seat, cardNumber, x, y, speed); };
+    fe.exposeDummy = [fp](int seat, int target) {
+        if (fp->table) showHandFaceUp(*fp->table, seat, target);
+    };
+    fe.setMessageLabel = [fp](int label, const std::string& text) {
+        if (!fp->table) return;
+        const int index = messageLabelIndex(*fp->g, label);
+        if (index >= 0) fp->table->setMessage(index, text);
+    };
+    fe.gatherTrick = [fp](int) {
+        if (!fp->table) return;
+        CardTable& t = *fp->table;
+        const core::GameState& g = *fp->g;
+        const int k = g.trickNumber - 1;
+        if (k >= 1 && k <= 13)
+            for (int s = 1; s <= 4; ++s)
+                if (g.trickRank[k][s] != 0) {
+                    const int n = core::cardNumberOf(g.trickRank[k][s], g.trickSuit[k][s]);
+                    if (n >= 1 && n <= 52 && t.vcCard[n]) t.vcCard[n]->hide();
+                }
+        for (TrickOutline* o : t.displayshape) o->show();
+        refreshTable(t, 3, 0);
+    };
+    fe.clearBidBoxes = [fp] {
+        if (!fp->table) return;
+        for (QTextEdit* b : fp->table->bidbox) b->clear();
+        fp->table->setContractLine("");
+    };
+    fe.setContractLine = [fp](const std::string& text) {
+        if (fp->table) fp->table->setContractLine(text);
+    };
+    fe.showAuctionTable = [fp] {
+        if (fp->table) showAuctionTable(*fp->table);
+    };
+    fe.uncheckPlayHint = [fp] {
+        if (!fp->table || !fp->table->mnuReview) return;
+        for (QAction* a : fp->table->mnuReview->actions())
+            if (a->text() == "Give me a Carding Playing Hint") a->setChecked(false);
+    };
+}
+
+}  // namespace table

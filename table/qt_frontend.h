@@ -1,0 +1,41 @@
+// The windows behind the game loop's seam: fills every slot of core::Frontend with the Qt table,
+// its message boxes, the clock and the event pump. The program ends by a throw of
+// core::EndProgram from the pump once the table's close box was used.
+#pragma once
+
+#include <QElapsedTimer>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/game_state.h"
+
+namespace table {
+
+class CardTable;
+
+struct QtFrontend {
+    core::GameState* g = nullptr;
+    CardTable* table = nullptr;   // made by showTable
+    QElapsedTimer ticks;
+    std::string commandLine;      // upper-cased, for the orientation watch and the restart
+    std::vector<std::string> arguments;
+    // Called after every pump of events (tests script the user here).
+    std::function<void()> afterPump;
+    // Called once the table exists, before it is shown (the other windows of the table attach here).
+    std::function<void(CardTable&)> onTableMade;
+    // Time (ms since the front end was installed) of the first painted table, -1 until then.
+    qint64 firstPaintMs = -1;
+};
+
+// Fills g.frontend; f must outlive the game.
+void installQtFrontend(core::GameState& g, QtFrontend& f, const std::vector<std::string>& arguments);
+
+// The seat's message label for a label number given by the game: during the auction it is the
+// seat (1..4); during play 3 and 4 both mean South's status line.
+int messageLabelIndex(const core::GameState& g, int label);
+
+// The table's set-up for a new game when no main menu did it: names, score header, colour, tile.
+void prepareTableForGame(CardTable& t);
+
+}  // namespace table
