@@ -310,12 +310,16 @@ TEST(TrickRules, TrumpsSettledWhenOneTrumpOutranksTheSidesBest) {
 }
 
 TEST(TrickRules, DeclarersSideSuitLeadAtStageTwoSettlesTrumps) {
-    for (int stage : {1, 2}) {
+    struct Case {
+        int stage, trick, after;
+    } cases[] = {{1, 2, 1}, {2, 2, 4}, {2, 8, 4}, {2, 9, 2}};  // from trick 9 on it is too late to tell
+    for (const Case& c : cases) {
         Table t(B1, SOUTH, SPADES);
         t.trick({"HT", "HJ", "H2", "HA"});
-        t.g.trumpStage = static_cast<i16>(stage);
+        t.g.trumpStage = static_cast<i16>(c.stage);
+        t.g.trickNumber = static_cast<i16>(c.trick);
         t.trick({"HK", "H9", "C2", "H3"});
-        EXPECT_EQ(t.g.trumpStage, stage == 2 ? 4 : 1) << "stage " << stage;
+        EXPECT_EQ(t.g.trumpStage, c.after) << "stage " << c.stage << " trick " << c.trick;
     }
 }
 
@@ -355,12 +359,11 @@ TEST(TrickRules, FinesseMarkCountsDownAfterTheMarkedSeatsCard) {
     }
 }
 
-TEST(TrickRules, DiscardOfTheLastHighCardDoesNotMarkTheHoldersOfLowerOnesVoid) {
-    // Trick 12 of a spade contract by South. Left: West CA D3, North D4 H2, East D2 H3, South C2 H4;
-    // the other 44 cards went in tricks 1 to 11.
-    GameState g;
-    const std::pair<int, const char*> left[] = {{WEST, "CA"}, {WEST, "D3"}, {NORTH, "D4"}, {NORTH, "H2"},
-                                                {EAST, "D2"}, {EAST, "H3"}, {SOUTH, "C2"}, {SOUTH, "H4"}};
+namespace {
+
+// A spade contract by South late in the hand: the seats hold the cards listed (slots 1, 2, ... in
+// the order given), every other card was played in the tricks before `trick`, and West is on lead.
+void lateInTheHand(GameState& g, const std::vector<std::pair<int, const char*>>& left, int trick) {
     std::array<std::array<bool, 15>, 5> kept{};
     std::array<int, 5> slots{};
     for (auto [seat, card] : left) {
@@ -375,30 +378,54 @@ TEST(TrickRules, DiscardOfTheLastHighCardDoesNotMarkTheHoldersOfLowerOnesVoid) {
     for (int s = 1; s <= 4; ++s)
         for (int r = 2; r <= 14; ++r) {
             if (kept[s][r]) continue;
-            const int trick = played / 4 + 1, seat = played % 4 + 1;
-            g.trickSuit[trick][seat] = static_cast<i16>(s);
-            g.trickRank[trick][seat] = static_cast<i16>(r);
+            g.trickSuit[played / 4 + 1][played % 4 + 1] = static_cast<i16>(s);
+            g.trickRank[played / 4 + 1][played % 4 + 1] = static_cast<i16>(r);
             ++played;
         }
-    ASSERT_EQ(played, 44);
+    ASSERT_EQ(played, 4 * (trick - 1));
     play::clearKnowledge(g);
     g.declarer = SOUTH;
     g.dummy = NORTH;
     g.declaringTeam = 2;
     g.trumps = SPADES;
     g.trumpStage = 4;
-    g.trickNumber = 12;
+    g.trickNumber = static_cast<i16>(trick);
     g.leader = WEST;
-    g.trickLeader[12] = WEST;
-    const std::pair<int, int> cards[] = {{WEST, 1}, {NORTH, 1}, {EAST, 2}, {SOUTH, 1}};  // CA, D4, H3, C2
-    int position = 0;
-    for (auto [seat, slot] : cards) {
-        recordCard(g, seat, slot, ++position);
-        afterCard(g, seat, position);
+    g.trickLeader[trick] = WEST;
+}
+
+// Plays slot numbers from West round to South, and ends the trick.
+int playRound(GameState& g, const std::array<int, 4>& slotOf) {
+    for (int position = 1; position <= 4; ++position) {
+        recordCard(g, position, slotOf[position - 1], position);
+        afterCard(g, position, position);
     }
-    EXPECT_EQ(endOfTrick(g), WEST);
+    return endOfTrick(g);
+}
+
+}  // namespace
+
+TEST(TrickRules, DiscardOfTheLastHighCardDoesNotMarkTheHoldersOfLowerOnesVoid) {
+    GameState g;
+    lateInTheHand(g, {{WEST, "CA"}, {WEST, "D3"}, {NORTH, "D4"}, {NORTH, "H2"},
+                      {EAST, "D2"}, {EAST, "H3"}, {SOUTH, "C2"}, {SOUTH, "H4"}}, 12);
+    EXPECT_EQ(playRound(g, {1, 1, 2, 1}), WEST);  // CA, North discards D4, East H3, South C2
     for (int v = 1; v <= 4; ++v) EXPECT_EQ(g.knownVoid[CLUBS][NORTH][v], 1) << "viewer " << v;
     EXPECT_EQ(g.believedVoid[DIAMONDS][NORTH][WEST], 1);  // North discarded a master above West's
     EXPECT_EQ(g.knownVoid[DIAMONDS][EAST][WEST], 0);      // East still holds the two
     EXPECT_EQ(g.knownVoid[DIAMONDS][WEST][WEST], 0);      // and West the three
+}
+
+TEST(TrickRules, MasterPlayedAboveTheViewersOwnMasterIsTakenForTheLastOne) {
+    GameState g;
+    lateInTheHand(g, {{WEST, "H3"}, {WEST, "HK"}, {WEST, "C2"}, {NORTH, "H4"}, {NORTH, "H5"}, {NORTH, "C5"},
+                      {EAST, "SK"}, {EAST, "S3"}, {EAST, "D2"}, {SOUTH, "HA"}, {SOUTH, "H2"}, {SOUTH, "SQ"}}, 11);
+    EXPECT_EQ(playRound(g, {1, 1, 1, 1}), EAST);  // H3, H4, ruffed with the king, South's ace
+    // The ruff with the best trump left: South, holding the next best, takes East to have no more.
+    EXPECT_EQ(g.believedVoid[SPADES][EAST][SOUTH], 1);
+    EXPECT_EQ(g.knownVoid[SPADES][EAST][SOUTH], 0);
+    // South's ace thrown under the ruff: West, holding the king, takes it to be South's last heart.
+    EXPECT_EQ(g.believedVoid[HEARTS][SOUTH][WEST], 1);
+    EXPECT_EQ(g.knownVoid[HEARTS][SOUTH][WEST], 0);
+    EXPECT_EQ(g.believedVoid[HEARTS][SOUTH][EAST], 0);  // East holds no lower heart to tell by
 }

@@ -5,6 +5,7 @@
 
 #include "core/deal_text.h"
 #include "core/encodings.h"
+#include "core/hand_sort.h"
 #include "core/trick_rules.h"
 #include "play/knowledge.h"
 
@@ -149,7 +150,11 @@ TEST(Knowledge, WhoSeesWhichHand) {
 }
 
 TEST(Knowledge, SuitProfileAndFourthHighest) {
+  for (int layout : {0, 1}) {  // high cards first, then low cards first
+    SCOPED_TRACE(layout);
     Hand h(SPOTS);
+    h.g.handLayout = static_cast<i16>(layout);
+    sortAllHands(h.g);
     const SuitProfile s = suitProfile(h.g, NORTH, SPADES);  // A K Q 2
     EXPECT_EQ(h.rank(NORTH, s.highest), ACE);
     EXPECT_EQ(h.rank(NORTH, s.second), KING);
@@ -173,6 +178,7 @@ TEST(Knowledge, SuitProfileAndFourthHighest) {
         if (h.g.handSuit[slot][WEST] == SPADES) h.g.handRank[slot][WEST] = 0;
     const SuitProfile gone = suitProfile(h.g, WEST, SPADES);
     EXPECT_EQ(gone.highest + gone.second + gone.third + gone.lowest, 0);
+  }
 }
 
 TEST(Knowledge, SideWinnersAreCappedAtTheLongerHolding) {
@@ -213,6 +219,10 @@ TEST(Knowledge, TopCardsThatOutnumberTheOthersRunTheSuit) {
         EXPECT_EQ(h.g.myLosers[CLUBS], c.losers) << "led " << c.ledSuit;
         EXPECT_EQ(h.g.myLosersOwn[CLUBS], c.losers) << "led " << c.ledSuit;
     }
+    // With T 9 8 7 6 in the dummy, the other hands may hold five, and four tops do not run.
+    Hand longDummy("N:AKQJ.AKQ.A.T9876 T98765.T98765.K. 432.432.QT987.54 .J.J65432.AKQJ32", SOUTH, SPADES);
+    suitCounts(longDummy.g, WEST);
+    EXPECT_EQ(longDummy.g.myLosers[CLUBS], 2);
 }
 
 TEST(Knowledge, EvenSplitRunsTheLongSuitUnlessCautious) {
@@ -296,4 +306,14 @@ TEST(Knowledge, LeadingIntoTheDummy) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(intoDummyDanger(h.g, c.suit, c.seat), c.danger) << "suit " << c.suit << " seat " << c.seat;
+
+    Hand noTrumps(deal, SOUTH, NOTRUMPS);  // the dummy's void in diamonds is no ruff in no trumps
+    EXPECT_FALSE(intoDummyDanger(noTrumps.g, DIAMONDS, WEST));
+}
+
+TEST(Knowledge, NoDangerWithoutATenaceOrACardToCatch) {
+    // The dummy (North) A K 2 of hearts: two masters, no tenace. Clubs: East's bare ace over K 3 2.
+    Hand h("N:T9876.AK2.32.K32 KQJ.543.AKQJ54.A 5432.QJ.T9876.54 A.T9876..QJT9876", SOUTH, SPADES);
+    EXPECT_FALSE(intoDummyDanger(h.g, HEARTS, EAST));  // the king has no card above it out
+    EXPECT_FALSE(intoDummyDanger(h.g, CLUBS, EAST));   // East has no card below the king to catch it with
 }
