@@ -150,35 +150,35 @@ TEST(Knowledge, WhoSeesWhichHand) {
 }
 
 TEST(Knowledge, SuitProfileAndFourthHighest) {
-  for (int layout : {0, 1}) {  // high cards first, then low cards first
-    SCOPED_TRACE(layout);
-    Hand h(SPOTS);
-    h.g.handLayout = static_cast<i16>(layout);
-    sortAllHands(h.g);
-    const SuitProfile s = suitProfile(h.g, NORTH, SPADES);  // A K Q 2
-    EXPECT_EQ(h.rank(NORTH, s.highest), ACE);
-    EXPECT_EQ(h.rank(NORTH, s.second), KING);
-    EXPECT_EQ(h.rank(NORTH, s.third), QUEEN);
-    EXPECT_EQ(h.rank(NORTH, s.lowest), 2);
-    EXPECT_EQ(h.rank(NORTH, fourthHighest(h.g, NORTH, SPADES)), 2);
-    EXPECT_EQ(h.rank(WEST, fourthHighest(h.g, WEST, DIAMONDS)), 4);  // 7 6 5 4 2
-    EXPECT_EQ(fourthHighest(h.g, NORTH, DIAMONDS), 0);               // T 8 3: three cards
-    EXPECT_EQ(fourthHighest(h.g, NORTH, HEARTS), 0);
+    for (int layout : {0, 1}) {  // high cards first, then low cards first
+        SCOPED_TRACE(layout);
+        Hand h(SPOTS);
+        h.g.handLayout = static_cast<i16>(layout);
+        sortAllHands(h.g);
+        const SuitProfile s = suitProfile(h.g, NORTH, SPADES);  // A K Q 2
+        EXPECT_EQ(h.rank(NORTH, s.highest), ACE);
+        EXPECT_EQ(h.rank(NORTH, s.second), KING);
+        EXPECT_EQ(h.rank(NORTH, s.third), QUEEN);
+        EXPECT_EQ(h.rank(NORTH, s.lowest), 2);
+        EXPECT_EQ(h.rank(NORTH, fourthHighest(h.g, NORTH, SPADES)), 2);
+        EXPECT_EQ(h.rank(WEST, fourthHighest(h.g, WEST, DIAMONDS)), 4);  // 7 6 5 4 2
+        EXPECT_EQ(fourthHighest(h.g, NORTH, DIAMONDS), 0);               // T 8 3: three cards
+        EXPECT_EQ(fourthHighest(h.g, NORTH, HEARTS), 0);
 
-    const SuitProfile one = suitProfile(h.g, NORTH, HEARTS);  // J 5, then the jack is played
-    EXPECT_EQ(h.rank(NORTH, one.highest), JACK);
-    EXPECT_EQ(one.third, 0);
-    h.g.handSuit[one.highest][NORTH] = static_cast<i16>(playedCardCode(JACK, HEARTS));
-    h.g.handRank[one.highest][NORTH] = 0;
-    const SuitProfile single = suitProfile(h.g, NORTH, HEARTS);
-    EXPECT_EQ(single.highest, single.lowest);
-    EXPECT_EQ(h.rank(NORTH, single.highest), 5);
-    EXPECT_EQ(single.second, 0);
-    for (int slot = 1; slot <= 13; ++slot)
-        if (h.g.handSuit[slot][WEST] == SPADES) h.g.handRank[slot][WEST] = 0;
-    const SuitProfile gone = suitProfile(h.g, WEST, SPADES);
-    EXPECT_EQ(gone.highest + gone.second + gone.third + gone.lowest, 0);
-  }
+        const SuitProfile one = suitProfile(h.g, NORTH, HEARTS);  // J 5, then the jack is played
+        EXPECT_EQ(h.rank(NORTH, one.highest), JACK);
+        EXPECT_EQ(one.third, 0);
+        h.g.handSuit[one.highest][NORTH] = static_cast<i16>(playedCardCode(JACK, HEARTS));
+        h.g.handRank[one.highest][NORTH] = 0;
+        const SuitProfile single = suitProfile(h.g, NORTH, HEARTS);
+        EXPECT_EQ(single.highest, single.lowest);
+        EXPECT_EQ(h.rank(NORTH, single.highest), 5);
+        EXPECT_EQ(single.second, 0);
+        for (int slot = 1; slot <= 13; ++slot)
+            if (h.g.handSuit[slot][WEST] == SPADES) h.g.handRank[slot][WEST] = 0;
+        const SuitProfile gone = suitProfile(h.g, WEST, SPADES);
+        EXPECT_EQ(gone.highest + gone.second + gone.third + gone.lowest, 0);
+    }
 }
 
 TEST(Knowledge, SideWinnersAreCappedAtTheLongerHolding) {
