@@ -43,8 +43,7 @@ void MaskedPicture::setPicture(const QImage& picture, QColor maskColour) {
     }
     pixmap_ = QPixmap::fromImage(shown);
     resize(picture_.size());
-    const QImage maskImage = picture_.createMaskFromColor(maskColour.rgb(), Qt::MaskOutColor);
-    setMask(QBitmap::fromImage(maskImage));
+    setMask(pixmap_.mask());  // the transparent pixels are left out
     update();
 }
 

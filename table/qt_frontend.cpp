@@ -1,6 +1,7 @@
 #include "table/qt_frontend.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
@@ -19,6 +20,8 @@
 #include "table/card_images.h"
 #include "table/card_movement.h"
 #include "table/card_table.h"
+#include "table/bid_entry.h"
+#include "table/explanations.h"
 
 namespace table {
 
@@ -93,6 +96,25 @@ void moveCard(QtFrontend& f, int seat, int cardNumber, int x, int y, int speed) 
     }
 }
 
+// The bid entry and the explanation windows live on the table; the hand-arrangement items
+// stay last in the review menu, below what the other windows add.
+void attachTableWindows(CardTable& t) {
+    core::GameState& g = t.g;
+    BidEntry* entry = createBidEntry(g, &t);
+    t.auctionKeys = [entry](QKeyEvent* e) { return entry->handleKey(e->key(), e->modifiers()); };
+    std::array<QImage, 5> symbols;
+    const int cls = classOfScreen(t.screenClassWidth, t.screenClassHeight);
+    for (int suit = 1; suit <= 4; ++suit) symbols[suit] = clipPicture(t.classSheet, suitSymbolRect(cls, suit));
+    if (!symbols[1].isNull()) entry->setSuitSymbols(symbols, QColor(0xC0, 0xC0, 0xC0));
+    installExplanations(g, &t, t.mnuReview);
+    QMenu* menu = t.mnuReview;
+    for (QAction* a : {t.arrangementStart, t.sortLeftToRight, t.trumpsStandard, t.trumpsLeft, t.trumpsRight,
+                       t.arrangementEnd}) {
+        menu->removeAction(a);
+        menu->addAction(a);
+    }
+}
+
 // The table at the start of an auction: the deal, South's fan, the other hands and the counters.
 void showAuctionTable(CardTable& t) {
     dealAnimation(t);
@@ -104,6 +126,7 @@ void showTable(QtFrontend& f) {
     core::GameState& g = *f.g;
     if (!f.table) {
         f.table = new CardTable(g);
+        attachTableWindows(*f.table);
         prepareTableForGame(*f.table);
         if (f.onTableMade) f.onTableMade(*f.table);
     }

@@ -105,3 +105,239 @@ INSTANTIATE_TEST_SUITE_P(ScreenClasses, TableScaling,
                          [](const auto& info) {
                              return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
                          });
+
+// ---------------------------------------------------------------- hands played on the table
+
+namespace {
+
+// Runs the real game loop on a table of 640 x 480 with one known deal; the user is scripted from
+// the pump of events, as a player would act while the loop waits.
+struct LiveTable {
+    QTemporaryDir home;
+    GameState g;
+    table::QtFrontend f;
+    std::function<void()> script;  // runs at every pump while the loop waits
+    std::function<void()> onScored;
+    bool entryShown = false;
+    std::vector<std::string> messages;
+    std::vector<std::string> statusLines;
+    QElapsedTimer watchdog;
+    bool timedOut = false;
+
+    LiveTable() {
+        qputenv("XDG_DATA_HOME", home.path().toUtf8());
+        qunsetenv("APPDATA");
+        g.appFolder = std::string(DUDUDU_DATA) + "/";
+        table::installQtFrontend(g, f, {"/RESOLUTION640x480"});
+        g.frontend.messageBox = [this](const std::string& text, const std::string& title, Icon, Buttons b) {
+            messages.push_back(title + ": " + text);
+            return b == Buttons::YesNo ? Answer::Yes : Answer::Ok;
+        };
+        g.frontend.showMessage = [this](const std::string& text) { messages.push_back(text); };
+        // The windows over the table answer at once: the test looks at the table itself.
+        f.onTableMade = [this](CardTable&) {
+            g.frontend.showMessage = [this](const std::string& text) { messages.push_back(text); };
+            g.frontend.endOfHandWindow = [this] { g.gameState = 0; };
+            g.frontend.showScoreCard = [](bool) {};
+            const auto entry = g.frontend.showBidEntry;
+            g.frontend.showBidEntry = [this, entry](bool d, bool r, const std::string& text) {
+                if (entry) entry(d, r, text);
+                entryShown = true;
+            };
+        };
+        const auto setLabel = g.frontend.setMessageLabel;
+        g.frontend.setMessageLabel = [this, setLabel](int label, const std::string& text) {
+            setLabel(label, text);
+            if (label == 3 && g.gameState == 0) statusLines.push_back(text);
+        };
+        const auto scored = g.frontend.handScored;
+        g.frontend.handScored = [this, scored] {
+            if (scored) scored();
+            if (onScored) onScored();
+        };
+        f.afterPump = [this] {
+            if (watchdog.isValid() && watchdog.elapsed() > 8000) {
+                timedOut = true;
+                throw EndProgram{};
+            }
+            if (script) script();
+        };
+    }
+    ~LiveTable() { delete f.table; }
+
+    CardTable& t() { return *f.table; }
+
+    // Start-up, then the deal bid and played through to its score.
+    void play(const std::string& deal, int dealer) {
+        startUp(g, {"/RESOLUTION640x480"});
+        g.playDelay = 0;
+        g.cardSpeed = 20;
+        g.soundChoice = 0;
+        g.showAllHands = 0;
+        ASSERT_FALSE(dealFromText(g, deal).has_value());
+        g.dealer = static_cast<i16>(dealer);
+        g.savedGameImage = *savedGameRecord(g);
+        g.loadRequested = YES;
+        watchdog.start();
+        try {
+            runHands(g, LoopLimits{0, false});
+        } catch (const EndProgram&) {
+        }
+    }
+
+    // South's call by the picks, at the entry's turn.
+    void pickCall(int level, int strain) {
+        g.bidPickLevel = static_cast<i16>(level);
+        g.bidPickStrain = static_cast<i16>(strain);
+        entryShown = false;
+    }
+
+    // The first slot of the seat that may be played now.
+    int legalSlot(int seat) {
+        int position = 1;
+        for (int s = 1; s <= 4; ++s)
+            if (g.trickRank[g.trickNumber][s] != 0) ++position;
+        for (int slot = 1; slot <= 13; ++slot)
+            if (g.handRank[slot][seat] != 0 && followsSuit(g, seat, slot, position)) return slot;
+        return 0;
+    }
+    int offSuitSlot(int seat) {
+        if (g.leader == seat || g.trickRank[g.trickNumber][g.leader] == 0) return 0;
+        bool holdsLed = false;
+        int other = 0;
+        for (int slot = 1; slot <= 13; ++slot) {
+            if (g.handRank[slot][seat] == 0) continue;
+            if (g.handSuit[slot][seat] == g.ledSuit) holdsLed = true;
+            else if (other == 0) other = slot;
+        }
+        return holdsLed ? other : 0;
+    }
+    table::MaskedPicture* face(int seat, int slot) {
+        const int n = cardNumberOf(g.handRank[slot][seat], g.handSuit[slot][seat]);
+        return child<table::MaskedPicture>(f.table, ("vcCard" + std::to_string(n)).c_str());
+    }
+    // Clicks a card where a player sees it: its left edge, which no later card covers.
+    bool clickFace(table::MaskedPicture* card, Qt::MouseButton button = Qt::LeftButton) {
+        const QPoint inCard(6, card->height() / 2);
+        if (f.table->childAt(card->mapTo(f.table, inCard)) != card) return false;
+        QTest::mouseClick(card, button, Qt::NoModifier, inCard);
+        return true;
+    }
+};
+
+const char* const SOUTH_3NT = "N:5432.543.543.543 876.876.876.9876 AKQ.AKQ2.AKQ2.K2 JT9.JT9.JT9.AQJT";
+
+}  // namespace
+
+TEST(TablePlay, AHandIsPlayedToTheEndByClickingSouthsAndDummysCards) {
+    LiveTable live;
+    int southClicks = 0, dummyClicks = 0, hiddenClicks = 0, rightClicksPlayed = 0;
+    bool rightClickTried = false, revokeTried = false, revokeRefused = false, fkeyPlayed = false;
+    std::string contractShown;
+    int revokeCard = 0, revokeSeat = 0;
+    bool calledGame = false;
+    live.script = [&] {
+        GameState& g = live.g;
+        if (g.gameState == 2 && live.entryShown && g.bidPickLevel == 0) {
+            if (!calledGame) live.pickCall(3, NOTRUMPS);
+            else live.pickCall(900, 900);
+            calledGame = true;
+            return;
+        }
+        const int seat = g.userSeatToPlay;
+        if (seat == 0 || g.pickedCard != 0) return;
+        if (contractShown.empty()) contractShown = live.t().Bidlabel->text().toStdString();
+        if (revokeTried && !revokeRefused) {
+            // The refused card is still in the hand and the status line says why.
+            revokeRefused = live.t().messagelabel[3]->text() == "renegue !! " &&
+                            slotOfPickedCard(g, revokeSeat, revokeCard) != 0;
+        }
+        if (seat == SOUTH && !rightClickTried) {
+            rightClickTried = true;
+            const int slot = live.legalSlot(SOUTH);
+            ASSERT_TRUE(live.clickFace(live.face(SOUTH, slot), Qt::RightButton));
+            if (g.pickedCard != 0) ++rightClicksPlayed;
+            EXPECT_TRUE(live.t().mnuReview->isVisible());
+            live.t().mnuReview->hide();
+            return;
+        }
+        if (!revokeTried) {
+            const int off = live.offSuitSlot(seat);
+            if (off != 0) {
+                revokeTried = true;
+                revokeSeat = seat;
+                revokeCard = cardNumberOf(g.handRank[off][seat], g.handSuit[off][seat]);
+                ASSERT_TRUE(live.clickFace(live.face(seat, off)));
+                return;
+            }
+        }
+        // A hidden defender's card is not the user's to play: the loop ignores the pick.
+        if (hiddenClicks == 0 && g.trickNumber == 2) {
+            for (int slot = 1; slot <= 13; ++slot)
+                if (g.handRank[slot][WEST] != 0) {
+                    ++hiddenClicks;
+                    QTest::mouseClick(live.face(WEST, slot), Qt::LeftButton, Qt::NoModifier, QPoint(6, 20));
+                    return;
+                }
+        }
+        const int slot = live.legalSlot(seat);
+        ASSERT_NE(slot, 0);
+        if (seat == SOUTH && !fkeyPlayed && slot <= 12 && g.trickNumber >= 3) {
+            fkeyPlayed = true;
+            QTest::keyClick(live.f.table, static_cast<Qt::Key>(Qt::Key_F1 + slot - 1));
+            EXPECT_EQ(g.pickedCard, cardNumberOf(g.handRank[slot][SOUTH], g.handSuit[slot][SOUTH]));
+            return;
+        }
+        ASSERT_TRUE(live.clickFace(live.face(seat, slot))) << "card not clickable where it lies";
+        (seat == SOUTH ? southClicks : dummyClicks)++;
+    };
+    int tricksAtScore = -1;
+    std::string tricksLabel;
+    live.onScored = [&] {
+        tricksAtScore = live.g.declarerTricks;
+        tricksLabel = live.t().scorelabel[2]->text().toStdString();
+    };
+    live.play(SOUTH_3NT, EAST);
+    GameState& g = live.g;
+
+    ASSERT_FALSE(live.timedOut) << "the hand did not end";
+    EXPECT_EQ(g.declarer, SOUTH);
+    EXPECT_EQ(contractShown.substr(0, 20), "You play 3 no trumps");
+    EXPECT_EQ(rightClicksPlayed, 0);
+    EXPECT_TRUE(revokeTried);
+    EXPECT_TRUE(revokeRefused);
+    EXPECT_TRUE(fkeyPlayed);
+    EXPECT_EQ(hiddenClicks, 1);
+    EXPECT_GE(southClicks, 8);
+    EXPECT_GE(dummyClicks, 8);
+    for (int seat = 1; seat <= 4; ++seat)
+        for (int slot = 1; slot <= 13; ++slot) EXPECT_EQ(g.handRank[slot][seat], 0);
+    for (int trick = 1; trick <= 13; ++trick)
+        for (int seat = 1; seat <= 4; ++seat) EXPECT_NE(g.trickRank[trick][seat], 0);
+    // The counters at the score: the defenders' tricks first (West-East), then ours.
+    ASSERT_GE(tricksAtScore, 0);
+    std::string defenders = std::to_string(13 - tricksAtScore);
+    defenders.resize(6, ' ');
+    EXPECT_EQ(tricksLabel, " tricks.." + defenders + std::to_string(tricksAtScore));
+    EXPECT_EQ(std::count(live.statusLines.begin(), live.statusLines.end(), "renegue !! "), 1);
+}
+
+TEST(MaskedPicture, PixelsOfTheMaskColourLetTheMouseThrough) {
+    QWidget below;
+    below.resize(20, 20);
+    table::MaskedPicture pic(&below);
+    QImage image(10, 10, QImage::Format_RGB32);
+    image.fill(QColor(0x80, 0x80, 0x80));
+    for (int y = 2; y < 8; ++y)
+        for (int x = 2; x < 8; ++x) image.setPixelColor(x, y, Qt::white);
+    pic.setPicture(image, QColor(0x80, 0x80, 0x80));
+    EXPECT_EQ(pic.size(), QSize(10, 10));
+    EXPECT_EQ(below.childAt(QPoint(5, 5)), &pic);
+    EXPECT_EQ(below.childAt(QPoint(0, 0)), nullptr);  // the mask colour is not part of the picture
+    int clicks = 0;
+    pic.onClick = [&](Qt::MouseButton) { ++clicks; };
+    QTest::mouseClick(&pic, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(table::clipPicture(image, QRect(5, 5, 10, 10)).isNull());  // outside the sheet
+    EXPECT_EQ(table::clipPicture(image, QRect(2, 2, 3, 3)).pixelColor(0, 0), QColor(Qt::white));
+}
