@@ -3,8 +3,8 @@
 //
 // The table window calls installExplanations once, after it has built its own controls and its
 // review menu. The call creates the windows (children of the table, found by objectName:
-// "FormScroll", "formbrgg", "vcBid", "PictureBidLeft", "PictureBidRight", "ScoreCardPanel",
-// "scorecardpbox"), fills the Frontend slots showMessage, endOfHandWindow, writeBook, showBook,
+// "FormScroll", "formbrgg", "vcBid", "PictureBidLeft", "PictureBidRight", "ScoreCardPanel"),
+// fills the Frontend slots showMessage, endOfHandWindow, writeBook, showBook,
 // showScoreCard, hideScoreCard, setHintCheck and uncheckPlayHint, hides the book when the auction
 // ends (chained behind whatever auctionDone already does), and adds four items to the menu:
 //   "Review SCORE CARD"               (objectName "mnuScoreCard"), after "Review CARD SUMMARY";
