@@ -91,6 +91,12 @@ QImage renderBack(QSvgRenderer& deck, int w, int h, const QPolygonF& corners) {
   src << QPointF(0, 0) << QPointF(art.width(), 0) << QPointF(art.width(), art.height()) << QPointF(0, art.height());
   QTransform t;
   QTransform::quadToQuad(src, corners, t);
+  // Narrow backs lose the art's rounded corners when squeezed: round them off here.
+  QPainterPath rounded;
+  rounded.addRoundedRect(QRectF(0, 0, w, h), std::max(2.0, w * 0.12), std::max(3.0, h * 0.08));
+  QPainterPath quad;
+  quad.addPolygon(corners);
+  p.setClipPath(rounded.intersected(quad));
   p.setTransform(t);
   p.drawImage(0, 0, art);
   return img;

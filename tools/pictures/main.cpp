@@ -30,8 +30,9 @@
 // "endofhand.png" 531 x 291: the decoration of the end-of-hand window (stretched to it).
 // "scrolltop.png", "scrollmiddle.png", "scrollbottom.png": the message scroll, each 320 wide;
 //   heights 34, 100, 46 (top roll, middle sheet, bottom roll, stacked in that order).
-// "7.crd": text, one corner "x y" a line in pixels of the stacked scroll pictures (y from the top
-//   of the top roll), ending with the line "0 0".
+// "7.crd": text, one corner "x y" a line (CR LF) in pixels of the stacked scroll pictures (y from
+//   the top of the top roll, x across their common width); the list simply ends with the file, as
+//   the outline never passes through (0, 0).
 #include "generators.h"
 
 #include <QByteArray>

@@ -73,7 +73,19 @@ Cells::Cells(int count, double tileW, double tileH, uint64_t seed, double jitter
       for (int c = 0; c < cols; ++c)
         points.push_back({(c + 0.5 + rng.range(-0.3, 0.3)) * cw, (r + 0.5 + rng.range(-0.3, 0.3)) * ch});
   } else {
-    for (int i = 0; i < count; ++i) points.push_back({rng.range(0, tileW), rng.range(0, tileH)});
+    // Scattered points kept apart (measured around the tile), so no two cells nearly coincide.
+    double minDist = 0.7 * std::sqrt(tileW * tileH / std::max(count, 1));
+    for (int attempt = 0; int(points.size()) < count && attempt < 20000; ++attempt) {
+      QPointF c(rng.range(0, tileW), rng.range(0, tileH));
+      bool apart = true;
+      for (const QPointF& q : points) {
+        double dx = std::fabs(c.x() - q.x()), dy = std::fabs(c.y() - q.y());
+        dx = std::min(dx, tileW - dx);
+        dy = std::min(dy, tileH - dy);
+        if (dx * dx + dy * dy < minDist * minDist) apart = false;
+      }
+      if (apart || attempt > 10000) points.push_back(c);
+    }
   }
 }
 

@@ -358,7 +358,7 @@ QImage scoreTable(int picture) {
     QImage smudge = newArgb(W, H);
     QPainter s(&smudge);
     s.setRenderHint(QPainter::Antialiasing);
-    Rng rng(41 + picture);
+    Rng rng(41);
     for (int i = 0; i < 14; ++i) {
       QPointF c(rng.range(slate.left() + 40, slate.right() - 40), rng.range(slate.top() + 30, slate.bottom() - 30));
       QRadialGradient g(c, rng.range(40, 110));
@@ -458,7 +458,7 @@ QImage scoreTable(int picture) {
   }
   c.end();
   p.end();
-  chalkOnto(img, chalk, 51 + uint64_t(picture));
+  chalkOnto(img, chalk, 51);
   return img;
 }
 
