@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "bidding/auction.h"
+#include "core/clip_table.h"
 #include "core/dealing.h"
 #include "core/encodings.h"
 #include "core/hand_sort.h"
@@ -450,6 +451,7 @@ void startUp(GameState& g, const std::vector<std::string>& commandLine) {
     g.setupFilePath = g.userFolder + "scores.vaz";
     g.loadRequested = g.menuRequested = g.abortRequested = 0;
     g.belowLineTotals = {};
+    readClipTable(g, g.appFolder + CLIP_TABLE_FILE);  // a phrase it cannot find stays silent
     // 4-5: the screen size and the set-up file.
     readScreenSize(g, commandLine);
     readSetupFile(g);
