@@ -82,7 +82,7 @@ void moveCard(QtFrontend& f, int seat, int cardNumber, int x, int y, int speed) 
     const QPoint target(x, y);
     if (core::userPlaysSeat(g, seat)) {
         moveFace(*t, cardNumber, target, speed);
-    } else if (handFaceUp(g, seat)) {
+    } else if (seat == core::SOUTH || handFaceUp(g, seat)) {
         moveFace(*t, cardNumber, target, faceUpMoveSteps(g.cardSpeed));
     } else {
         // A card from a hidden hand appears in the trick at once; its row loses a back.
@@ -118,8 +118,7 @@ void attachTableWindows(CardTable& t) {
 // The table at the start of an auction: the deal, South's fan, the other hands and the counters.
 void showAuctionTable(CardTable& t) {
     dealAnimation(t);
-    refreshTable(t, 5, 0);
-    for (TrickOutline* o : t.displayshape) o->show();
+    refreshTable(t, 5, 0);  // the trick outlines stay hidden under the bid boards
 }
 
 void showTable(QtFrontend& f) {
@@ -208,6 +207,8 @@ void installQtFrontend(core::GameState& g, QtFrontend& f, const std::vector<std:
         if (!fp->table) return;
         const int index = messageLabelIndex(*fp->g, label);
         if (index >= 0) fp->table->setMessage(index, text);
+        // Clearing label 3 outside the auction also clears East's caption of the auction.
+        if (text.empty() && label == 3 && index == 3) fp->table->setMessage(2, text);
     };
     fe.gatherTrick = [fp](int) {
         if (!fp->table) return;
