@@ -131,14 +131,17 @@ void ScoreCard::hide() {
 }
 
 QImage ScoreCard::composeText() const {
-    // Character units: a column is 120 twips, a line unit 240 twips, both following the font's
-    // scale so that the columns keep apart on any screen.
+    // Character units: a column is 120 twips and a line unit 240 twips, following the font's
+    // scale; the 25 columns of a rule are kept inside the card, the font narrowed to its column.
     const double f = g_.fontScale;
+    const double margin = 23 * f;
+    const double column = std::min(8.0 * f, (panel_->width() * 0.94 - margin) / 25.0);  // inside the card's frame
     QFont font(QStringLiteral("Liberation Mono"));
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(8.25 * 96.0 / 72.0 * f))));
     font.setBold(true);
+    int pixels = std::max(1, static_cast<int>(std::lround(8.25 * 96.0 / 72.0 * f)));
+    font.setPixelSize(pixels);
+    while (pixels > 6 && QFontMetrics(font).horizontalAdvance(QLatin1Char('M')) > column) font.setPixelSize(--pixels);
     const QFontMetrics fm(font);
-    const double column = 8.0 * f;
     const int lineHeight = std::max(fm.height(), static_cast<int>(std::lround(14 * f)));
     const double unitY = lineHeight * 16.0 / 14.0;
 
