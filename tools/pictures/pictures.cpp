@@ -484,6 +484,14 @@ QImage scoreTableCross() {
 
 // ---- end-of-hand decoration -------------------------------------------------------------------
 
+QPainterPath leafShape(double length, double width) {
+  QPainterPath leaf;
+  leaf.moveTo(0, 0);
+  leaf.cubicTo(width, length * 0.25, width * 0.8, length * 0.75, 0, length);
+  leaf.cubicTo(-width * 0.8, length * 0.75, -width, length * 0.25, 0, 0);
+  return leaf;
+}
+
 QImage endOfHand() {
   const int W = 531, H = 291;
   QImage img = fillPixels(W, H, [&](double x, double y) {
@@ -520,19 +528,33 @@ QImage endOfHand() {
     p.setBrush(suitColour(s));
     p.drawPath(suitPath(s, box));
   }
-  // Soft laurel sprigs framing the middle.
-  for (int side = -1; side <= 1; side += 2)
-    for (int k = 0; k < 7; ++k) {
-      double t = k / 6.0;
-      QPointF c(W / 2.0 + side * (150 + 40 * std::sin(t * M_PI)), 70 + t * 150);
-      p.save();
-      p.translate(c);
-      p.rotate(side * (60 - t * 120));
-      p.setPen(Qt::NoPen);
-      p.setBrush(QColor(0x5A, 0x8A, 0x30, 120));
-      p.drawEllipse(QRectF(-5, -12, 10, 24));
-      p.restore();
+  // Two laurel sprigs curving up either side of the title.
+  for (int side = -1; side <= 1; side += 2) {
+    QPainterPath stem;
+    QPointF base(W / 2.0 + side * 50, 178), tip(W / 2.0 + side * 165, 56), ctrl(W / 2.0 + side * 190, 170);
+    stem.moveTo(base);
+    stem.quadTo(ctrl, tip);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0x6A, 0x7A, 0x30, 170), 2.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(stem);
+    for (int k = 1; k <= 9; ++k) {
+      double t = k / 10.0;
+      QPointF at = stem.pointAtPercent(t);
+      double angle = stem.angleAtPercent(t);
+      for (int leafSide = -1; leafSide <= 1; leafSide += 2) {
+        p.save();
+        p.translate(at);
+        p.rotate(-angle + leafSide * 55 + 90);
+        QLinearGradient g(0, 0, 0, 20);
+        g.setColorAt(0, QColor(0x4A, 0x7A, 0x28, 190));
+        g.setColorAt(1, QColor(0x8A, 0xB0, 0x48, 190));
+        p.setPen(QPen(QColor(0x3A, 0x5A, 0x18, 150), 0.8));
+        p.setBrush(g);
+        p.drawPath(QPainterPath(leafShape(20 - 6 * t, 6)));
+        p.restore();
+      }
     }
+  }
   return img;
 }
 

@@ -96,7 +96,7 @@ void stitch(QPainter& p, double x, double y, double s, const QColor& c) {
 // ---- the textures, by index -------------------------------------------------------------------
 
 QImage paper() {
-  QImage img = noiseFill(8, 8, 5, 101, [](double n, double, double) { return mix(rgb(0xE8E0C8), rgb(0xFAF6EA), n * 1.3 - 0.1); });
+  QImage img = noiseFill(12, 10, 4, 101, [](double n, double, double) { return mix(rgb(0xEAE2CC), rgb(0xF8F2E4), n); });
   scatter(img, 102, 26, 4, 12, [](QPainter& p, QPointF c, double s, Rng& r) {
     p.setPen(QPen(QColor(0x90, 0x80, 0x60, 40), 0.6));
     double a = r.range(0, TAU);
@@ -127,7 +127,7 @@ QImage storm() {
 }
 
 QImage heartsOn(QColor ground, uint64_t seed, int count) {
-  QImage img = noiseFill(4, 4, 3, seed, [&](double n, double, double) { return shade(ground, 0.94 + 0.1 * n); });
+  QImage img = noiseFill(10, 8, 3, seed, [&](double n, double, double) { return shade(ground, 0.96 + 0.06 * n); });
   scatter(img, seed + 1, count, 9, 20, [](QPainter& p, QPointF c, double s, Rng& r) {
     p.save();
     p.translate(c);
@@ -148,7 +148,7 @@ QImage heartsOn(QColor ground, uint64_t seed, int count) {
 QImage love() { return heartsOn(rgb(0xFFD8E2), 121, 12); }
 
 QImage pond() {
-  QImage img = noiseFill(3, 3, 4, 131, [](double n, double, double) { return mix(rgb(0x8CCCD4), rgb(0xC8ECEC), n); });
+  QImage img = noiseFill(8, 6, 3, 131, [](double n, double, double) { return mix(rgb(0xA4D8DE), rgb(0xBEE6E8), n); });
   scatter(img, 132, 5, 8, 16, [](QPainter& p, QPointF c, double s, Rng&) {
     p.setBrush(Qt::NoBrush);
     for (int k = 1; k <= 3; ++k) {
@@ -167,7 +167,7 @@ QImage pond() {
 }
 
 QImage grass() {
-  QImage img = noiseFill(4, 4, 3, 141, [](double n, double, double) { return mix(rgb(0x9CD070), rgb(0xC4E89A), n); });
+  QImage img = noiseFill(10, 8, 3, 141, [](double n, double, double) { return mix(rgb(0xA6D67A), rgb(0xBCE292), n); });
   scatter(img, 142, 140, 10, 22, [](QPainter& p, QPointF c, double s, Rng& r) {
     QColor col = mix(rgb(0x6AA83A), rgb(0xD0F0A0), r.uniform());
     double bend = r.range(-6, 6);
@@ -184,7 +184,7 @@ QImage grass() {
 }
 
 QImage blizzard() {
-  QImage img = noiseFill(4, 4, 4, 151, [](double n, double, double) { return mix(rgb(0xD4DEE8), rgb(0xF4F8FC), n); });
+  QImage img = noiseFill(10, 8, 3, 151, [](double n, double, double) { return mix(rgb(0xDEE6EE), rgb(0xF0F4F8), n); });
   wrapped(img, [](QPainter& p) {
     Rng r(152);
     for (int i = 0; i < 60; ++i) {
@@ -232,7 +232,7 @@ QImage pebbles() {
 }
 
 QImage night() {
-  QImage img = noiseFill(3, 3, 4, 171, [](double n, double, double) { return mix(rgb(0x040A20), rgb(0x142050), n); });
+  QImage img = noiseFill(8, 6, 3, 171, [](double n, double, double) { return mix(rgb(0x08102C), rgb(0x101A44), n); });
   starDots(img, 172, 45, 255);
   return img;
 }
@@ -268,11 +268,11 @@ QImage bat() {
 }
 
 QImage space() {
-  Fbm hue(2, 2, 4, 191);
-  QImage img = noiseFill(3, 3, 5, 192, [&](double n, double x, double y) {
+  Fbm hue(3, 3, 3, 191);
+  QImage img = noiseFill(6, 5, 4, 192, [&](double n, double x, double y) {
     double h = hue.at(x / W, y / H);
     QColor neb = mix(rgb(0x601880), rgb(0x1850A0), h);
-    return mix(rgb(0x020206), neb, std::pow(std::clamp(n * 1.4 - 0.35, 0.0, 1.0), 2) * 0.8);
+    return mix(rgb(0x020206), neb, std::pow(std::clamp(n * 1.4 - 0.35, 0.0, 1.0), 2) * 0.4);
   });
   starDots(img, 193, 60, 255);
   return img;
@@ -363,7 +363,7 @@ QImage bluePoles() {
 }
 
 QImage electric() {
-  QImage img = noiseFill(3, 3, 4, 261, [](double n, double, double) { return mix(rgb(0x02040E), rgb(0x0A1430), n); });
+  QImage img = noiseFill(8, 6, 3, 261, [](double n, double, double) { return mix(rgb(0x040814), rgb(0x081024), n); });
   scatter(img, 262, 4, 30, 55, [](QPainter& p, QPointF c, double s, Rng& r) {
     QPainterPath bolt;
     bolt.moveTo(c);
