@@ -341,3 +341,201 @@ TEST(MaskedPicture, PixelsOfTheMaskColourLetTheMouseThrough) {
     EXPECT_TRUE(table::clipPicture(image, QRect(5, 5, 10, 10)).isNull());  // outside the sheet
     EXPECT_EQ(table::clipPicture(image, QRect(2, 2, 3, 3)).pixelColor(0, 0), QColor(Qt::white));
 }
+
+// ---------------------------------------------------------------- a table with a known deal
+
+namespace {
+
+const char* const DEAL = "N:AKQ2.J5.T83.9742 JT9.AKQ.AKQ2.QJT 8765.T98.J97.AK8 43.76432.654.653";
+
+// A 640 x 480 table with the deal laid out, South to lead the first trick of a heart contract.
+struct Table640 {
+    QTemporaryDir dir;
+    GameState g;
+    table::QtFrontend f;
+    std::unique_ptr<CardTable> t;
+
+    Table640() {
+        useScreen(g, 640, 480);
+        g.userFolder = dir.path().toStdString() + "/";
+        g.setupFilePath = g.userFolder + "scores.vaz";
+        table::installQtFrontend(g, f, {});
+        g.frontend.messageBox = [](const std::string&, const std::string&, Icon, Buttons) { return Answer::Ok; };
+        EXPECT_FALSE(dealFromText(g, DEAL).has_value());
+        t = std::make_unique<CardTable>(g);
+        f.table = t.get();
+        g.gameState = 0;
+    }
+    ~Table640() { f.table = nullptr; }
+
+    void contract(int declarer, int bid, int doubled = 0) {
+        g.declarer = static_cast<i16>(declarer);
+        g.dummy = static_cast<i16>(partnerOf(declarer));
+        g.declaringTeam = static_cast<i16>(teamOf(declarer));
+        g.contractBid = static_cast<i16>(bid);
+        g.trumps = static_cast<i16>(strainOf(bid));
+        g.doubleState = static_cast<i16>(doubled);
+        g.leader = static_cast<i16>(nextSeat(declarer));
+    }
+    // Plays the seat's card of the given text into trick `trick` (the record only).
+    void played(int seat, const std::string& card, int trick) {
+        int rank = 0, suit = 0;
+        ASSERT_TRUE(parseCard(card, rank, suit));
+        const int slot = slotOfPickedCard(g, seat, cardNumberOf(rank, suit));
+        ASSERT_NE(slot, 0) << card;
+        g.handRank[slot][seat] = 0;
+        g.handSuit[slot][seat] = static_cast<i16>(playedCardCode(rank, suit));
+        g.trickRank[trick][seat] = static_cast<i16>(rank);
+        g.trickSuit[trick][seat] = static_cast<i16>(suit);
+    }
+    table::MaskedPicture* face(const std::string& card) {
+        int rank = 0, suit = 0;
+        parseCard(card, rank, suit);
+        return t->vcCard[cardNumberOf(rank, suit)];
+    }
+    void keyUp(Qt::Key key) { QTest::keyRelease(t.get(), key); }
+};
+
+}  // namespace
+
+TEST(TableCards, FacesComeFromTheSheetOfTheScreenClassMovedByTheCardSize) {
+    struct Case {
+        int screenClass, cardSize, faceClass;
+    } cases[] = {{1024, 2, 800}, {1024, 0, 1280}, {1024, 1, 1024}, {640, 2, 640}, {1600, 0, 1600}, {800, 0, 1024}};
+    for (const Case& c : cases)
+        EXPECT_EQ(table::faceSheetClass(c.screenClass, c.cardSize), c.faceClass) << c.screenClass << "/" << c.cardSize;
+    EXPECT_EQ(table::sheetLayout(800).face, QSize(67, 91));
+    EXPECT_EQ(table::sheetLayout(1280).face, QSize(106, 146));
+    // The bid tiles follow the screen class, not the card size.
+    EXPECT_EQ(table::bidTileRect(1024, false), QRect(258, 0, 92, 41));
+    EXPECT_EQ(table::bidTileRect(1024, true), QRect(350, 0, 92, 41));
+    EXPECT_EQ(table::classOfScreen(1366, 768), 1600);  // no class of its own: the largest
+    // Cells: spades, clubs, diamonds, hearts for each rank, twelve to a row, the first four empty.
+    EXPECT_EQ(table::faceRect(table::sheetLayout(640), 2, SPADES), QRect(4 * 53, 0, 53, 73));
+    EXPECT_EQ(table::faceRect(table::sheetLayout(640), 14, HEARTS), QRect(7 * 53, 4 * 73, 53, 73));
+    EXPECT_EQ(table::cardToolTip(12, HEARTS), "Queen of Hearts");
+    EXPECT_EQ(table::cardToolTip(10, CLUBS), "10 of Clubs");
+
+    // An extra small card set on a 1024 x 768 screen: 800-class faces, trick outlines of that size.
+    GameState g;
+    useScreen(g, 1024, 768);
+    g.cardSize = 2;
+    CardTable t(g);
+    EXPECT_EQ(t.vcCard[52]->size(), QSize(67, 91));
+    EXPECT_EQ(t.displayshape[0]->size(), QSize(67, 91));
+    EXPECT_EQ(t.vcCard[52]->toolTip(), "Ace of Spades");
+}
+
+TEST(TableCards, HiddenHandsStayCentredAsTheyShrinkAndDummyLiesFaceUp) {
+    Table640 x;
+    x.contract(SOUTH, 44);
+    // Five tricks gone: every hand holds eight cards.
+    const char* const gone[5][5] = {{},
+                                    {"S4", "S3", "H7", "H6", "H4"},   // West
+                                    {"SA", "SK", "SQ", "S2", "HJ"},   // North
+                                    {"SJ", "ST", "S9", "HA", "HK"},   // East
+                                    {"S8", "S7", "S6", "S5", "HT"}};  // South
+    for (int trick = 1; trick <= 5; ++trick)
+        for (int seat = 1; seat <= 4; ++seat) x.played(seat, gone[seat][trick - 1], trick);
+    x.g.trickNumber = 6;
+
+    // Before dummy is laid down all three hands are backs: 8 of them, indexes 2..9.
+    x.g.dummyHidden = YES;
+    table::refreshTable(*x.t, 0, 0);
+    for (auto* backs : {&x.t->vcLeftBack, &x.t->vcBack, &x.t->vcRightBack})
+        for (int i = 0; i < 13; ++i) EXPECT_EQ((*backs)[i]->isVisibleTo(x.t.get()), i >= 2 && i <= 9) << i;
+
+    // Dummy (North) face up: its held cards at their slots' places, the played ones left out.
+    x.g.dummyHidden = 0;
+    table::refreshTable(*x.t, 0, 0);
+    for (table::MaskedPicture* b : x.t->vcBack) EXPECT_FALSE(b->isVisibleTo(x.t.get()));
+    EXPECT_TRUE(x.face("H5")->isVisibleTo(x.t.get()));
+    EXPECT_FALSE(x.face("SA")->isVisibleTo(x.t.get()));
+    // Every slot keeps its place: North's 6th slot is at a = 5.
+    const int slot = slotOfPickedCard(x.g, NORTH, cardNumberOf(5, HEARTS));
+    EXPECT_EQ(x.face("H5")->pos(), QPoint(table::scaledX(x.g, 2600 + 300 * (slot - 1)),
+                                          table::scaledY(x.g, 270 + 20 * (slot - 7) * (slot - 7))));
+    // South's fan, and the counters: five tricks, two of them ours.
+    x.g.declarerTricks = 2;
+    table::refreshTable(*x.t, 0, table::openTrickAdjustment(x.g));
+    EXPECT_EQ(x.t->scorelabel[2]->text().toStdString(), " tricks..3     2");
+    EXPECT_EQ(x.face("H5")->isVisibleTo(x.t.get()), true);
+    for (int s = 1; s <= 13; ++s)
+        if (x.g.handRank[s][SOUTH] != 0) {
+            const int n = cardNumberOf(x.g.handRank[s][SOUTH], x.g.handSuit[s][SOUTH]);
+            EXPECT_EQ(x.t->vcCard[n]->pos(), table::southFacePlace(x.g, s));
+        }
+}
+
+TEST(TableCards, RefreshModesShowTakeAndClearTheTrick) {
+    Table640 x;
+    x.contract(SOUTH, 44);
+    x.g.dummyHidden = 0;
+    x.played(WEST, "S4", 1);
+    x.played(NORTH, "SA", 1);
+    auto visible = [&](const char* c) { return x.face(c)->isVisibleTo(x.t.get()); };
+
+    table::refreshTable(*x.t, 4, 1);  // the trick so far on its places, outlines hidden under it
+    EXPECT_EQ(x.face("S4")->pos(), table::trickPlace(x.g, WEST));
+    EXPECT_EQ(x.face("SA")->pos(), table::trickPlace(x.g, NORTH));
+    EXPECT_TRUE(visible("S4"));
+    EXPECT_FALSE(x.t->displayshape[0]->isVisibleTo(x.t.get()));
+    EXPECT_TRUE(x.t->displayshape[2]->isVisibleTo(x.t.get()));
+    EXPECT_EQ(x.t->scorelabel[2]->text().toStdString(), " tricks..0     0");
+
+    table::refreshTable(*x.t, 1, 0);  // taken away, every outline back
+    EXPECT_FALSE(visible("S4"));
+    EXPECT_FALSE(visible("SA"));
+    for (table::TrickOutline* o : x.t->displayshape) EXPECT_TRUE(o->isVisibleTo(x.t.get()));
+
+    x.t->setMessage(0, "pass");
+    table::refreshTable(*x.t, 9, 1);  // the table cleared
+    for (int n = 1; n <= 52; ++n) EXPECT_FALSE(x.t->vcCard[n]->isVisibleTo(x.t.get())) << n;
+    EXPECT_TRUE(x.t->messagelabel[0]->text().isEmpty());
+}
+
+TEST(TableTexts, ContractLineAndCounters) {
+    struct Case {
+        int declarer, bid, doubled, vulnerable;
+        const char* text;
+    } cases[] = {
+        {SOUTH, 44, 0, 0, "You play 4 spades\nnot vulnerable"},
+        {WEST, 15, 1, 1, "WEST plays 1 no trump (doubled)\nvulnerable"},
+        {NORTH, 11, 2, 0, "NORTH plays 1 club (redoubled)\nnot vulnerable"},
+    };
+    for (const Case& c : cases) {
+        GameState g;
+        g.declarer = static_cast<i16>(c.declarer);
+        g.leader = static_cast<i16>(nextSeat(c.declarer));
+        g.contractBid = static_cast<i16>(c.bid);
+        g.doubleState = static_cast<i16>(c.doubled);
+        g.declarerVulnerable = static_cast<i16>(c.vulnerable);
+        EXPECT_EQ(table::contractText(g), c.text);
+    }
+    GameState g;
+    EXPECT_EQ(table::contractText(g), "");  // no contract before the auction ends
+    g.scoreCard[1] = 120;
+    g.scoreCard[2] = 30;
+    EXPECT_EQ(table::scoresText(g), " scores..120   30");
+    // During a trick the open trick is not counted for the defenders.
+    g.leader = WEST;
+    g.declaringTeam = 2;
+    g.trickNumber = 4;
+    g.declarerTricks = 2;
+    EXPECT_EQ(table::tricksText(g, 1), " tricks..1     2");
+    EXPECT_EQ(table::tricksText(g, 0), " tricks..2     2");
+    EXPECT_EQ(table::scoreHeader(g), "WE,EA NO,You");
+}
+
+TEST(TableTexts, ColoursFollowTheTexture) {
+    EXPECT_EQ(table::textColours(4).text, QColor(0, 0, 0));
+    EXPECT_EQ(table::textColours(4).names, QColor(0x80, 0, 0));
+    EXPECT_EQ(table::textColours(0).text, QColor(0xFF, 0xFF, 0));
+    EXPECT_EQ(table::textColours(0).contract, QColor(0, 0xCC, 0));
+    EXPECT_EQ(table::textColours(8).names, QColor(0xFF, 0, 0));
+    EXPECT_TRUE(table::scattersTiles(1));
+    EXPECT_FALSE(table::scattersTiles(9));
+    EXPECT_FALSE(table::scattersTiles(11));
+    EXPECT_FALSE(table::scattersTiles(19));
+    EXPECT_EQ(table::tableColourOf(8585087), QColor(0x7F, 0xFF, 0x82));
+}
