@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <set>
 #include <vector>
 
@@ -59,6 +60,8 @@ const Sheet kSheets[] = {
     {"12.crd", 106, 146, {858, 604, 62, 72}, {932, 604, 22, 92}, {960, 604, 22, 92}, {48, 44}, {1060, 584}, {1112, 584}, {1060, 628}, 15, {1060, 673}},
     {"16.crd", 134, 182, {1098, 758, 84, 96}, {1198, 758, 28, 116}, {1238, 758, 28, 116}, {64, 58}, {1340, 728}, {1408, 728}, {1340, 786}, 22, {1340, 844}},
 };
+
+void PrintTo(const Sheet& s, std::ostream* os) { *os << s.file; }
 
 class CardSheet : public ::testing::TestWithParam<Sheet> {};
 
