@@ -490,6 +490,7 @@ void CardTable::showEvent(QShowEvent* e) {
         placeLabel(namelabel[i], nameAnchor_[i].x(), nameAnchor_[i].y(), nameAnchorKind_[i]);
     }
     refreshTable(*this, 3, 0);
+    showSouthHand(*this);
 }
 
 void CardTable::changeEvent(QEvent* e) {

@@ -3,6 +3,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <memory>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -148,7 +151,7 @@ struct LiveTable {
         const auto setLabel = g.frontend.setMessageLabel;
         g.frontend.setMessageLabel = [this, setLabel](int label, const std::string& text) {
             setLabel(label, text);
-            if (label == 3 && g.gameState == 0) statusLines.push_back(text);
+            if (label == core::SOUTH && g.gameState == 0) statusLines.push_back(text);
         };
         const auto scored = g.frontend.handScored;
         g.frontend.handScored = [this, scored] {
@@ -538,4 +541,198 @@ TEST(TableTexts, ColoursFollowTheTexture) {
     EXPECT_FALSE(table::scattersTiles(11));
     EXPECT_FALSE(table::scattersTiles(19));
     EXPECT_EQ(table::tableColourOf(8585087), QColor(0x7F, 0xFF, 0x82));
+}
+
+// ---------------------------------------------------------------- picks and keys
+
+TEST(TablePicks, KeysPlaySouthsSlotsAndNothingFromAnEmptyOne) {
+    Table640 x;
+    x.contract(WEST, 44);
+    x.g.leader = SOUTH;
+    // Only four cards left, in slots 1 to 4; slot 13 holds none either.
+    for (int slot = 5; slot <= 13; ++slot) {
+        const int r = x.g.handRank[slot][SOUTH], s = x.g.handSuit[slot][SOUTH];
+        x.g.handRank[slot][SOUTH] = 0;
+        x.g.handSuit[slot][SOUTH] = static_cast<i16>(playedCardCode(r, s));
+    }
+    struct Case {
+        Qt::Key key;
+        int slot;  // 0: nothing picked
+    } cases[] = {{Qt::Key_F1, 1}, {Qt::Key_F4, 4}, {Qt::Key_F5, 0}, {Qt::Key_F12, 0}, {Qt::Key_Equal, 0}};
+    for (const Case& c : cases) {
+        x.g.pickedCard = 0;
+        x.keyUp(c.key);
+        EXPECT_EQ(x.g.pickedCard, c.slot ? table::southSlotCard(x.g, c.slot) : 0) << c.key;
+    }
+    // "=" plays the 13th slot when it holds a card.
+    x.g.handRank[13][SOUTH] = 14;
+    x.g.handSuit[13][SOUTH] = CLUBS;
+    x.g.pickedCard = 0;
+    x.keyUp(Qt::Key_Equal);
+    EXPECT_EQ(x.g.pickedCard, cardNumberOf(14, CLUBS));
+    // While the loop handles a pick the keys are ignored; during the auction they are bid keys.
+    x.g.pickedCard = 0;
+    x.g.pickLocked = 1;
+    x.keyUp(Qt::Key_F1);
+    EXPECT_EQ(x.g.pickedCard, 0);
+    x.g.pickLocked = 0;
+    x.g.gameState = 2;
+    int bidKeys = 0;
+    x.t->auctionKeys = [&](QKeyEvent*) { return ++bidKeys, true; };
+    x.keyUp(Qt::Key_F1);
+    EXPECT_EQ(x.g.pickedCard, 0);
+    EXPECT_EQ(bidKeys, 1);
+}
+
+TEST(TablePicks, EscapePlaysTheObviousCard) {
+    struct Case {
+        const char* south;  // South's cards left
+        int leader, ledSuit, trick;
+        const char* expected;  // "" = nothing
+    } cases[] = {
+        {"S2.H3H4.", WEST, HEARTS, 11, ""},           // two cards of the suit led
+        {"S2S3.H9.", WEST, HEARTS, 11, "H9"},          // a singleton in the suit led
+        {"H2H9HQ.", SOUTH, 0, 11, "HQ"},               // leading with one suit left: the highest
+        {"D4D8DK.", WEST, CLUBS, 11, "D4"},            // void in the suit led, one suit left: the lowest
+        {"S2.H4.", SOUTH, 0, 12, ""},                  // two suits: nothing obvious
+    };
+    for (const Case& c : cases) {
+        GameState g;
+        g.trickNumber = static_cast<i16>(c.trick);
+        g.leader = static_cast<i16>(c.leader);
+        g.ledSuit = static_cast<i16>(c.ledSuit);
+        int slot = 1;
+        std::string text = c.south;
+        for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+            if (text[i] == '.') continue;
+            int rank = 0, suit = 0;
+            ASSERT_TRUE(parseCard(text.substr(i, 2), rank, suit));
+            g.handRank[slot][SOUTH] = static_cast<i16>(rank);
+            g.handSuit[slot][SOUTH] = static_cast<i16>(suit);
+            ++slot;
+            ++i;
+        }
+        int rank = 0, suit = 0;
+        const int expected = *c.expected && parseCard(c.expected, rank, suit) ? cardNumberOf(rank, suit) : 0;
+        EXPECT_EQ(table::obviousCard(g), expected) << c.south;
+    }
+}
+
+TEST(TablePicks, ARightClickOnACardOpensTheMenuAndNeverPlaysIt) {
+    Table640 x;
+    x.t->show();
+    table::refreshTable(*x.t, 4, 0);
+    table::MaskedPicture* card = x.t->vcCard[table::southSlotCard(x.g, 1)];
+    QTest::mouseClick(card, Qt::RightButton, Qt::NoModifier, QPoint(6, 30));
+    EXPECT_EQ(x.g.pickedCard, 0);
+    EXPECT_TRUE(x.t->mnuReview->isVisible());
+    x.t->mnuReview->hide();
+    // The next left click picks the card; a drop on a card picks it too.
+    QTest::mouseClick(card, Qt::LeftButton, Qt::NoModifier, QPoint(6, 30));
+    EXPECT_EQ(x.g.pickedCard, table::southSlotCard(x.g, 1));
+    x.g.pickedCard = 0;
+    table::cardDropped(*x.t, 17);
+    EXPECT_EQ(x.g.pickedCard, 17);
+    // The right button on the cloth opens the same menu.
+    x.t->mnuReview->hide();
+    QTest::mouseClick(x.t.get(), Qt::RightButton, Qt::NoModifier, QPoint(300, 150));
+    EXPECT_TRUE(x.t->mnuReview->isVisible());
+    x.t->mnuReview->hide();
+}
+
+TEST(TableMenu, TrumpsOnLeftSortsSouthsHandAndKeepsTheSetting) {
+    Table640 x;
+    x.contract(WEST, 33);  // hearts
+    x.g.handLayout = 1;
+    x.t->trumpsLeft->trigger();
+    EXPECT_EQ(x.g.handLayout, 3);
+    EXPECT_TRUE(x.t->trumpsLeft->isChecked());
+    EXPECT_FALSE(x.t->trumpsStandard->isChecked());
+    EXPECT_TRUE(x.t->sortLeftToRight->isChecked());
+    // South holds 8765.T98.J97.AK8: hearts first, then clubs, diamonds, spades, low cards on the left.
+    std::string order;
+    for (int slot = 1; slot <= 13; ++slot) order += cardText(x.g.handRank[slot][SOUTH], x.g.handSuit[slot][SOUTH]);
+    EXPECT_EQ(order, "H8H9HTC8CKCAD7D9DJS5S6S7S8");
+    EXPECT_EQ(x.t->vcCard[cardNumberOf(8, HEARTS)]->pos(), table::southFacePlace(x.g, 1));
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(x.g.setupFilePath)));
+    // Sorting high to low, then back to the standard position.
+    x.t->sortLeftToRight->trigger();
+    x.t->trumpsStandard->trigger();
+    EXPECT_EQ(x.g.handLayout, 0);
+    EXPECT_TRUE(x.t->trumpsStandard->isChecked());
+    EXPECT_EQ(cardText(x.g.handRank[1][SOUTH], x.g.handSuit[1][SOUTH]), "DJ");
+}
+
+// ---------------------------------------------------------------- movement
+
+TEST(TableMovement, AFaceGlidesInHalfItsStepsOfTwentyMillisecondsEach) {
+    Table640 x;
+    x.t->show();
+    table::refreshTable(*x.t, 4, 0);
+    const int n = table::southSlotCard(x.g, 3);
+    const QPoint target = table::trickPlace(x.g, SOUTH);
+    QElapsedTimer clock;
+    clock.start();
+    table::moveFace(*x.t, n, target, table::userMoveSteps(18));  // 12 steps
+    const auto& ticks = table::lastMoveFrameTicks(*x.t);
+    ASSERT_EQ(ticks.size(), 6u);
+    for (std::size_t i = 1; i < ticks.size(); ++i) EXPECT_GE(ticks[i] - ticks[i - 1], 20u);
+    EXPECT_GE(clock.elapsed(), 120);
+    EXPECT_EQ(x.t->vcCard[n]->pos(), target);
+    EXPECT_TRUE(x.t->vcCard[n]->isVisibleTo(x.t.get()));
+    EXPECT_FALSE(x.t->displayshape[3]->isVisibleTo(x.t.get()));
+    for (table::MaskedPicture* f : x.t->vcMovingCard) EXPECT_FALSE(f->isVisibleTo(x.t.get()));
+
+    // The slowest speed has the frames it needs; a pending request ends the waits at once.
+    EXPECT_EQ(table::userMoveSteps(0), 66);
+    EXPECT_GE(static_cast<int>(x.t->vcMovingCard.size()), 65);
+    const int m = table::southSlotCard(x.g, 5);
+    x.g.menuRequested = YES;
+    clock.restart();
+    table::moveFace(*x.t, m, table::trickPlace(x.g, NORTH), table::userMoveSteps(0));
+    EXPECT_EQ(table::lastMoveFrameTicks(*x.t).size(), 33u);
+    EXPECT_LT(clock.elapsed(), 300);
+    EXPECT_EQ(x.t->vcCard[m]->pos(), table::trickPlace(x.g, NORTH));
+    EXPECT_EQ(table::faceUpMoveSteps(20), 4);
+}
+
+TEST(TableMovement, TheDealLeavesEveryBackInItsRow) {
+    Table640 x;
+    x.t->show();
+    table::dealAnimation(*x.t);
+    for (int seat : {WEST, NORTH, EAST}) {
+        auto& backs = seat == WEST ? x.t->vcLeftBack : seat == EAST ? x.t->vcRightBack : x.t->vcBack;
+        for (int i = 0; i < 13; ++i) {
+            EXPECT_TRUE(backs[i]->isVisibleTo(x.t.get()));
+            EXPECT_EQ(backs[i]->pos(), table::backPlace(x.g, seat, i, backs[i]->width())) << seat << "/" << i;
+        }
+    }
+    for (table::MaskedPicture* f : x.t->vcMovingCard) EXPECT_FALSE(f->isVisibleTo(x.t.get()));
+}
+
+// ---------------------------------------------------------------- the seam
+
+TEST(TableSeam, MessageLabelsAreSeatsInTheAuctionAndTheStatusLineInPlay) {
+    Table640 x;
+    x.g.gameState = 2;
+    x.g.frontend.setMessageLabel(3, "1 heart");
+    EXPECT_EQ(x.t->messagelabel[2]->text(), "1 heart");  // East's caption
+    x.g.frontend.setMessageLabel(4, "you pass");
+    EXPECT_EQ(x.t->messagelabel[3]->text(), "you pass");
+    x.g.gameState = 0;
+    x.g.frontend.setMessageLabel(3, "play a card");
+    EXPECT_EQ(x.t->messagelabel[3]->text(), "play a card");
+    EXPECT_EQ(x.t->messagelabel[2]->text(), "1 heart");
+    for (int label = 1; label <= 4; ++label) x.g.frontend.setMessageLabel(label, "");
+    for (QLabel* l : x.t->messagelabel) EXPECT_TRUE(l->text().isEmpty()) << l->objectName().toStdString();
+}
+
+TEST(TableSeam, TheCloseBoxEndsTheProgramAtTheNextPump) {
+    Table640 x;
+    x.t->show();
+    EXPECT_NO_THROW(x.g.frontend.pumpEvents());
+    x.t->close();
+    EXPECT_TRUE(x.t->closedByUser);
+    EXPECT_TRUE(table::taskbarShown());
+    EXPECT_THROW(x.g.frontend.pumpEvents(), EndProgram);
 }
