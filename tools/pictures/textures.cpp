@@ -546,7 +546,7 @@ QImage raindeer() {
   img.fill(rgb(0x500810));
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
-  static const int colours[3] = {0x9A1420, 0xEEE4C8, 0x1E6A2A};
+  static const int colours[3] = {0x8A1420, 0xB89C84, 0x1A5A24};
   for (int y = 0; y < rows; ++y)
     for (int x = 0; x < cols; ++x) stitch(p, x * s, y * s, s, rgb(colours[grid[size_t(y * cols + x)]]));
   return img;
@@ -658,9 +658,9 @@ QImage tart() {
   p.setRenderHint(QPainter::Antialiasing);
   auto strip = [&](QRectF r, bool vertical) {
     QLinearGradient g = vertical ? QLinearGradient(r.left(), 0, r.right(), 0) : QLinearGradient(0, r.top(), 0, r.bottom());
-    g.setColorAt(0, rgb(0x9A6020));
-    g.setColorAt(0.4, rgb(0xE8B060));
-    g.setColorAt(1, rgb(0x8A5018));
+    g.setColorAt(0, rgb(0x6A3C12));
+    g.setColorAt(0.4, rgb(0xB07C3C));
+    g.setColorAt(1, rgb(0x5A3010));
     p.setPen(Qt::NoPen);
     p.setBrush(g);
     p.drawRect(r);
@@ -1131,8 +1131,8 @@ QImage oz() {
     for (int k = 0; k < 7; ++k) {
       QRectF b(k * 20 + (row ? -10 : 0), 40 + row * 10, 20, 10);
       QLinearGradient g(0, b.top(), 0, b.bottom());
-      g.setColorAt(0, rgb(0xF0D040));
-      g.setColorAt(1, rgb(0xB08A10));
+      g.setColorAt(0, rgb(0xB09028));
+      g.setColorAt(1, rgb(0x6A5208));
       p.fillRect(b.adjusted(0.5, 0.5, -0.5, -0.5), g);
     }
   return img;
