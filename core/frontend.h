@@ -35,7 +35,7 @@ struct Frontend {
     // Move a card of a seat (given by its hand slot, or 0 with a CardNumber) to a point in pixels.
     std::function<void(int seat, int cardNumber, int x, int y, int speed)> moveCard;
     std::function<void(int seat, int trickPlus20)> exposeDummy;
-    std::function<void(int seat, const std::string& text)> setMessageLabel;  // labels 1..4; 3 is the status line
+    std::function<void(int seat, const std::string& text)> setMessageLabel;  // a seat's message; South's is the status line
     std::function<void(int winner)> gatherTrick;      // move the four played cards off the table
     std::function<void()> showTable;                  // show the card table and prepare the card pictures
     std::function<void(bool waitForClick)> showScoreCard;

@@ -64,7 +64,7 @@ void clearMessageLabels(GameState& g) {
 }
 
 void setStatusLine(GameState& g, const std::string& text) {
-    show(g.frontend.setMessageLabel, 3, text);
+    show(g.frontend.setMessageLabel, SOUTH, text);  // South's message label is the status line
 }
 
 void orientationWatch(GameState& g) {

@@ -132,7 +132,7 @@ std::string resultText(const GameState& g) {
 }
 
 void announceResult(GameState& g) {
-    if (g.frontend.setMessageLabel) g.frontend.setMessageLabel(3, resultText(g));
+    if (g.frontend.setMessageLabel) g.frontend.setMessageLabel(SOUTH, resultText(g));
     if (oddTricks(g) < level(g)) {
         if (g.soundChoice >= 2) {
             if (rnd(g) < 0.5)

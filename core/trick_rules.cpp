@@ -204,7 +204,7 @@ bool followsSuit(const GameState& g, int seat, int slot, int position) {
 
 bool checkFollowsSuit(GameState& g, int seat, int slot, int position) {
     if (followsSuit(g, seat, slot, position)) return true;
-    if (g.frontend.setMessageLabel) g.frontend.setMessageLabel(3, REVOKE_TEXT);
+    if (g.frontend.setMessageLabel) g.frontend.setMessageLabel(SOUTH, REVOKE_TEXT);
     if (g.soundChoice != 0) playComplaint(g);
     return false;
 }

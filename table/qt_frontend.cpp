@@ -147,9 +147,8 @@ void showTable(QtFrontend& f) {
 }  // namespace
 
 int messageLabelIndex(const core::GameState& g, int label) {
-    if (label < 1 || label > 4) return -1;
-    if (g.gameState == 2) return label - 1;
-    return label >= 3 ? 3 : label - 1;
+    (void)g;
+    return label >= 1 && label <= 4 ? label - 1 : -1;  // seat 1..4 to messagelabel(0..3)
 }
 
 void prepareTableForGame(CardTable& t) {
@@ -207,8 +206,6 @@ void installQtFrontend(core::GameState& g, QtFrontend& f, const std::vector<std:
         if (!fp->table) return;
         const int index = messageLabelIndex(*fp->g, label);
         if (index >= 0) fp->table->setMessage(index, text);
-        // Clearing label 3 outside the auction also clears East's caption of the auction.
-        if (text.empty() && label == 3 && index == 3) fp->table->setMessage(2, text);
     };
     fe.gatherTrick = [fp](int) {
         if (!fp->table) return;

@@ -33,7 +33,7 @@ struct Recorder {
         g.frontend.showMessage = [this](const std::string& t) { messages.push_back(t); };
         g.frontend.playClip = [this](int a, int b) { clips.emplace_back(a, b); };
         g.frontend.setMessageLabel = [this](int label, const std::string& t) {
-            if (label == 3) statusLines.push_back(t);
+            if (label == SOUTH) statusLines.push_back(t);
         };
         g.frontend.showScoreCard = [this, &g](bool waitForClick) {
             if (waitForClick) cardsShown.push_back(g.scoreCard);

@@ -170,7 +170,7 @@ TEST(TrickRules, FollowSuitAndTheRefusedRevoke) {
     t.play("HT");
     EXPECT_TRUE(followsSuit(t.g, NORTH, t.slotOf(NORTH, "HJ"), 2));
     EXPECT_FALSE(checkFollowsSuit(t.g, NORTH, t.slotOf(NORTH, "C2"), 2));  // holds the heart jack
-    EXPECT_EQ(labelNumber, 3);
+    EXPECT_EQ(labelNumber, SOUTH);  // the status line
     EXPECT_EQ(label, "renegue !! ");
     EXPECT_EQ(clips, 1);
     t.g.soundChoice = 0;

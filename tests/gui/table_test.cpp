@@ -712,7 +712,7 @@ TEST(TableMovement, TheDealLeavesEveryBackInItsRow) {
 
 // ---------------------------------------------------------------- the seam
 
-TEST(TableSeam, MessageLabelsAreSeatsInTheAuctionAndTheStatusLineInPlay) {
+TEST(TableSeam, MessageLabelsBelongToTheSeatsAndSouthsIsTheStatusLine) {
     Table640 x;
     x.g.gameState = 2;
     x.g.frontend.setMessageLabel(3, "1 heart");
@@ -720,7 +720,7 @@ TEST(TableSeam, MessageLabelsAreSeatsInTheAuctionAndTheStatusLineInPlay) {
     x.g.frontend.setMessageLabel(4, "you pass");
     EXPECT_EQ(x.t->messagelabel[3]->text(), "you pass");
     x.g.gameState = 0;
-    x.g.frontend.setMessageLabel(3, "play a card");
+    x.g.frontend.setMessageLabel(4, "play a card");
     EXPECT_EQ(x.t->messagelabel[3]->text(), "play a card");
     EXPECT_EQ(x.t->messagelabel[2]->text(), "1 heart");
     for (int label = 1; label <= 4; ++label) x.g.frontend.setMessageLabel(label, "");

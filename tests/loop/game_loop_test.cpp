@@ -226,7 +226,7 @@ TEST_F(LoopTest, PicksOfCardsTheSeatDoesNotHoldAndRevokesAreRefused) {
         pump();
     };
     g.frontend.setMessageLabel = [&](int label, const std::string& text) {
-        if (label == 3 && revokeTried && statusAfterRevoke.empty()) statusAfterRevoke = text;
+        if (label == SOUTH && revokeTried && statusAfterRevoke.empty()) statusAfterRevoke = text;
     };
     playLoaded();
     EXPECT_TRUE(foreignTried);
