@@ -455,7 +455,7 @@ QImage craters(QColor low, QColor high, uint64_t seed, int count) {
   return img;
 }
 
-QImage mars() { return craters(rgb(0x5A200C), rgb(0x9A4418), 301, 9); }
+QImage mars() { return craters(rgb(0x361206), rgb(0x5E2810), 301, 9); }
 
 QImage hope() {
   QImage img = noiseFill(3, 3, 4, 311, [](double n, double, double) { return mix(rgb(0x080C30), rgb(0x1A2460), n); });
@@ -543,10 +543,10 @@ QImage raindeer() {
       for (int x = 0; x < 13; ++x)
         if (deer[y][x] == 'X') put(k * 12 + (k ? 12 - x : x) + 1, (k ? 12 : 1) + y + 1, 1);
   QImage img(W, H, QImage::Format_RGB32);
-  img.fill(rgb(0x500810));
+  img.fill(rgb(0x360608));
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
-  static const int colours[3] = {0x8A1420, 0xB89C84, 0x1A5A24};
+  static const int colours[3] = {0x5C0C14, 0x9A8070, 0x14461C};
   for (int y = 0; y < rows; ++y)
     for (int x = 0; x < cols; ++x) stitch(p, x * s, y * s, s, rgb(colours[grid[size_t(y * cols + x)]]));
   return img;
@@ -651,7 +651,7 @@ QImage worm() {
 
 QImage tart() {
   QImage img = noiseFill(5, 5, 4, 411, [](double n, double, double) {
-    return ramp({{0.3, rgb(0x3A040A)}, {0.6, rgb(0x7A0C18)}, {0.8, rgb(0xB02030)}}, n);
+    return ramp({{0.3, rgb(0x220206)}, {0.6, rgb(0x4A0810)}, {0.8, rgb(0x701420)}}, n);
   });
   // Lattice of pastry strips woven over and under: across every 50 pixels, down every 40.
   QPainter p(&img);
@@ -709,7 +709,7 @@ QImage usa() {
   // Stars and stripes as bunting: a band of white stars on blue over red and light stripes, both
   // running the full width so that tile meets tile.
   const double stripe = H / 13.0;
-  for (int k = 0; k < 13; ++k) p.fillRect(QRectF(0, k * stripe, W, stripe + 0.5), k % 2 ? rgb(0xB8B0A8) : rgb(0x8A1020));
+  for (int k = 0; k < 13; ++k) p.fillRect(QRectF(0, k * stripe, W, stripe + 0.5), k % 2 ? rgb(0x8A8480) : rgb(0x5A0A16));
   QRectF band(0, 0, W, stripe * 6);
   p.fillRect(band, rgb(0x18245A));
   p.setClipRect(band);
@@ -919,7 +919,7 @@ QImage curtain() {
     double u = x / W;
     double fold = 0.5 + 0.5 * std::sin(TAU * (u * 4 + 0.15 * std::sin(TAU * u * 2)));
     double v = 0.35 + 0.65 * std::pow(fold, 1.5);
-    return shade(mix(rgb(0x3A0008), rgb(0xA8182A), v), 0.92 + 0.12 * n.at(u, y / H));
+    return shade(mix(rgb(0x200006), rgb(0x6E1020), v), 0.92 + 0.12 * n.at(u, y / H));
   });
 }
 
@@ -1162,7 +1162,7 @@ QImage pinyin() {
   return img;
 }
 
-QImage tableTop() { return woodTile(rgb(0x7A3418), rgb(0x3A120A), 3, 671, 0.08); }
+QImage tableTop() { return woodTile(rgb(0x502010), rgb(0x240A06), 3, 671, 0.08); }
 
 QImage top() {
   QImage img = noiseFill(3, 3, 4, 681, [](double n, double, double) { return mix(rgb(0x0A1030), rgb(0x182250), n); });
@@ -1256,7 +1256,7 @@ QImage wall() {
   // Bricks 30 x 12.5 in eight courses, every other course shifted by half a brick.
   Rng r(711);
   std::vector<QColor> tones;
-  for (int i = 0; i < 40; ++i) tones.push_back(mix(rgb(0x5A1A0C), rgb(0x8A3418), r.uniform()));
+  for (int i = 0; i < 40; ++i) tones.push_back(mix(rgb(0x3A1208), rgb(0x602410), r.uniform()));
   Fbm n(8, 8, 3, 712);
   return fillPixels(W, H, [&](double x, double y) {
     int course = int(y / 12.5);
@@ -1264,7 +1264,7 @@ QImage wall() {
     int brick = int(shifted / 30) % 4;
     double bx = fract(shifted / 30) * 30, by = fract(y / 12.5) * 12.5;
     double grit = n.at(x / W, y / H);
-    if (bx < 2 || by < 2) return mix(rgb(0x4A4640), rgb(0x6A665E), grit);
+    if (bx < 2 || by < 2) return mix(rgb(0x34302C), rgb(0x4A4640), grit);
     QColor c = tones[size_t(course * 4 + brick)];
     return shade(c, 0.85 + 0.3 * grit);
   });
