@@ -67,7 +67,9 @@ const char* suitWordOf(const std::string& letters) {
     return nullptr;
 }
 
-bool isLevelDigit(const std::string& w) { return w.size() == 1 && w[0] >= '1' && w[0] <= '7'; }
+// The level of a short bid name the line form writes out. The conventions name bids from the two
+// level up; a one-level name ("support 1C bid") is the opening itself and keeps its letters.
+bool isWrittenOutLevel(const std::string& w) { return w.size() == 1 && w[0] >= '2' && w[0] <= '7'; }
 
 // The regular changes: "&" as "and"; short bid names ("2D", "4S", "3 S", "3 NT") written out,
 // each kept as one unit so that a line never ends between the level and its strain.
@@ -80,7 +82,7 @@ std::vector<std::string> regularWords(const std::vector<std::string>& words) {
             continue;
         }
         // "2D", "4S" and the like, with any punctuation after them.
-        if (w.size() >= 2 && isLevelDigit(w.substr(0, 1))) {
+        if (w.size() >= 2 && isWrittenOutLevel(w.substr(0, 1))) {
             std::size_t end = 1;
             while (end < w.size() && std::isalpha(static_cast<unsigned char>(w[end]))) ++end;
             const char* suit = suitWordOf(w.substr(1, end - 1));
@@ -90,7 +92,7 @@ std::vector<std::string> regularWords(const std::vector<std::string>& words) {
             }
         }
         // "3 S", "3 NT".
-        if (isLevelDigit(w) && i + 1 < words.size()) {
+        if (isWrittenOutLevel(w) && i + 1 < words.size()) {
             const std::string& next = words[i + 1];
             std::size_t end = 0;
             while (end < next.size() && std::isalpha(static_cast<unsigned char>(next[end]))) ++end;

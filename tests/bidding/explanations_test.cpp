@@ -46,6 +46,9 @@ TEST(LineForm, RegularSentencesKeepTheirWordsInShortLines) {
          "Bid 3 Spades to look for a fit in Spades as I could not bid 2 Spades."},
         {"Bid 2 NT game with these points but no fit in Hearts.",
          "Bid 2 No Trumps game with these points but no fit in Hearts."},
+        // Only the conventions' bid names are written out: the one-club raise keeps "1C".
+        {"TP 8-9, so support 1C bid with a 2 bid", "TP 8-9, so support 1C bid with a 2 bid"},
+        {"Make a Stayman 2 Clubs bid, following 1 No Trumps.", "Make a Stayman 2 Clubs bid, following 1 No Trumps."},
     };
     for (const Case& c : cases) {
         const std::string form = bidding::lineForm(c.sentence);
