@@ -272,7 +272,9 @@ int laterResponse(GameState& g, int seat) {
     if (isBalanced(g, seat))
         if (int nt = noTrumpGameByPoints(g, seat, partnerStrength(g, seat, false))) return nt;
 
-    // Partner raised the suit of our first bid.
+    // Partner raised the suit of our first bid. A no-trump first bid is left out: partner's 2NT or
+    // 3NT has offered or reached the game, and four no trumps would be past it (and read as an ace
+    // ask by a partner who plays a convention).
     if (isSuitBid(m1) && isBidIn(p2, strainOf(m1)) && !isBidIn(p1, strainOf(m1))) {
         const int s = strainOf(m1);
         if (p2 == m1 + 20 && tp >= 10) {

@@ -142,6 +142,8 @@ const Case laterResponses[] = {
     {"single raise of our suit, TP 15: game", STD, NORTH,
      {"1D", "Pass", "1H", "Pass", "2H", "Pass", "2S", "Pass", "Pass", "Pass"}, "A.KQ742.8532.K62", "4H",
      "fit, so bid to game with a major 4 bid"},
+    {"partner's 3NT over our 1NT is game already: no 4NT", STD, NORTH, {"1H", "Pass", "1NT", "Pass", "3NT", "Pass"},
+     "K82.Q73.KJ5.J632", "Pass", "cannot bid higher, so pass"},
     {"six hearts opposite partner's 1NT rebid", STD, NORTH, {"1C", "Pass", "1H", "Pass", "1NT", "Pass"},
      "A2.KQJ742.853.62", "3H", "partner bid NT, so bid potential tricks in your long suit"},
     {"long diamonds at two lifted past the Stayman answer", STAYMAN, NORTH,
