@@ -85,7 +85,7 @@ const int LETTER_TILE[11] = {0, 1, 2, 3, 4, 5, 6, 12, 13, 14, 11};
 // The Pass/Double/ReDouble board of the blackboard style.
 const char* const PASS_CAPTIONS[3] = {"PASS", "Double", "ReDouble"};
 const char* const PASS_TIPS[3] = {"Pass here", "Double your opponent's bid", "Redouble your opponent's double bid"};
-constexpr int PASS_LEFT = 1200, PASS_TOPS[3] = {600, 1200, 1800}, PASS_WIDTH = 1500, PASS_HEIGHT = 450;
+constexpr int PASS_LEFT = 600, PASS_TOPS[3] = {600, 1200, 1800}, PASS_WIDTH = 1500, PASS_HEIGHT = 450;
 
 // The drop-down list's design place (before its rule of / 2.4 and / 1.8).
 constexpr int LIST_LEFT = 480, LIST_TOP = 600, LIST_WIDTH = 9600;
@@ -272,7 +272,8 @@ void BidEntry::buildList() {
     list_ = new QComboBox(boards_[LIST]);
     list_->setObjectName("ComboBid");
     list_->addItems(listItems(g_));
-    list_->setMaxVisibleItems(12);
+    list_->setMaxVisibleItems(10);
+    list_->setStyleSheet("QComboBox { combobox-popup: 0; }");   // a short scrolling list, not the whole screen
     QPalette colours = list_->palette();
     for (auto role : {QPalette::Base, QPalette::Button, QPalette::Window}) colours.setColor(role, Qt::white);
     for (auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText, QPalette::PlaceholderText})
@@ -312,9 +313,34 @@ void BidEntry::loadTiles(int classWidth) {
     if (boards_[TILES]->width() > 0) layout();
 }
 
+// A card-set symbol made readable on a red tile: grown to about 0.6 of the tile's height (by
+// whole pixels, so the mask colour stays exact) and ringed in white.
+static QImage symbolForTile(const QImage& symbol, QColor mask, int tileHeight) {
+    QImage img = symbol.convertToFormat(QImage::Format_RGB32);
+    const int factor = std::max(1, static_cast<int>(std::lround(0.6 * tileHeight / std::max(1, img.height()))));
+    if (factor > 1) img = img.scaled(img.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QImage ringed(img.width() + 2, img.height() + 2, QImage::Format_RGB32);
+    ringed.fill(mask);
+    const QRgb key = mask.rgb();
+    auto isSymbol = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < img.width() && y < img.height() && img.pixel(x, y) != key;
+    };
+    for (int y = 0; y < ringed.height(); ++y)
+        for (int x = 0; x < ringed.width(); ++x) {
+            if (isSymbol(x - 1, y - 1)) {
+                ringed.setPixel(x, y, img.pixel(x - 1, y - 1));
+                continue;
+            }
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (isSymbol(x - 1 + dx, y - 1 + dy)) ringed.setPixel(x, y, qRgb(255, 255, 255));
+        }
+    return ringed;
+}
+
 void BidEntry::setSuitSymbols(const std::array<QImage, 5>& symbols, QColor mask) {
     for (int s = 1; s <= 4; ++s)
-        if (!symbols[s].isNull()) suits_[s]->setPicture(symbols[s], mask);
+        if (!symbols[s].isNull()) suits_[s]->setPicture(symbolForTile(symbols[s], mask, tiles_[0]->height()), mask);
     placeLetters();
 }
 
@@ -388,6 +414,14 @@ void BidEntry::placeLetters() {
     for (int s = 1; s <= 4; ++s) suits_[s]->raise();
 }
 
+void BidEntry::setLabelColour(QColor colour) {
+    for (QLabel* label : buttonLabels_) {
+        QPalette p = label->palette();
+        p.setColor(QPalette::WindowText, colour);
+        label->setPalette(p);
+    }
+}
+
 int BidEntry::style() const { return ((g_.playOptions & 14) / 2) & 3; }
 
 // ---------------------------------------------------------------- showing and hiding
@@ -451,7 +485,7 @@ void BidEntry::standardButton(int i) {
     if (!b->isEnabled()) return;
     outline_->setGeometry(b->x() - px(36), b->y() - px(30), b->width() + px(60), b->height() + px(60));
     outline_->show();
-    outline_->lower();
+    outline_->raise();   // over the button's edge; it lets the mouse through
     if (i <= 6) {
         g_.bidPickLevel = static_cast<core::i16>(i + 1);
     } else if (i <= 11) {

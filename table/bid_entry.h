@@ -59,6 +59,9 @@ public:
     // of the card set; `mask` is their mask colour.
     void setSuitSymbols(const std::array<QImage, 5>& symbols, QColor mask);
 
+    // The colour of the labels beside the standard buttons (the table's text colour scheme).
+    void setLabelColour(QColor colour);
+
     // The "Show the Score Table" item of the review menu was clicked; `checked` is the item's
     // check mark before the click. Asks whether to leave the blackboard style when it is in use.
     void scoreTableMenuItem(bool checked);

@@ -16,7 +16,7 @@ namespace table {
 namespace {
 
 // Design place of the window in twips at 640 x 480; the pictures keep its proportions.
-constexpr int DESIGN_LEFT = 5400, DESIGN_TOP = 330, DESIGN_WIDTH = 4080, DESIGN_HEIGHT = 3396;
+constexpr int DESIGN_LEFT = 4920, DESIGN_TOP = 1920, DESIGN_WIDTH = 3600, DESIGN_HEIGHT = 2996;
 constexpr int CROSS_SIZE = 330;   // the close cross, twips
 constexpr double TWIPS = 15.0;
 

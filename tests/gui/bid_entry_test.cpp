@@ -342,10 +342,11 @@ TEST(BidEntry, BoardsSitAboveSouthsCards) {
             const QRect board = entry->board(style)->geometry();
             EXPECT_LE(board.bottom(), southCards) << w << " style " << style;
             EXPECT_EQ(board.left() % 8, 0) << w;
-            for (QWidget* child : entry->board(style)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                if (!child->isWindow() && child->objectName() != "buttonpushedshape")
-                    EXPECT_TRUE(QRect(QPoint(0, 0), board.size()).contains(child->geometry()))
-                        << w << " " << child->objectName().toStdString();
+            for (QWidget* child : entry->board(style)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (child->isWindow() || child->objectName() == "buttonpushedshape") continue;
+                EXPECT_TRUE(QRect(QPoint(0, 0), board.size()).contains(child->geometry()))
+                    << w << " " << child->objectName().toStdString();
+            }
         }
     }
 }
