@@ -22,6 +22,7 @@
 #include "table/card_table.h"
 #include "table/bid_entry.h"
 #include "table/explanations.h"
+#include "table/score_table.h"
 
 namespace table {
 
@@ -107,6 +108,10 @@ void attachTableWindows(CardTable& t) {
     for (int suit = 1; suit <= 4; ++suit) symbols[suit] = clipPicture(t.classSheet, suitSymbolRect(cls, suit));
     if (!symbols[1].isNull()) entry->setSuitSymbols(symbols, QColor(0xC0, 0xC0, 0xC0));
     installExplanations(g, &t, t.mnuReview);
+    // The close box takes the Score Table window with it.
+    t.onUserClose = [entry] {
+        if (entry->scoreTable()) entry->scoreTable()->hide();
+    };
     QMenu* menu = t.mnuReview;
     for (QAction* a : {t.arrangementStart, t.sortLeftToRight, t.trumpsStandard, t.trumpsLeft, t.trumpsRight,
                        t.arrangementEnd}) {
@@ -145,11 +150,6 @@ void showTable(QtFrontend& f) {
 }
 
 }  // namespace
-
-int messageLabelIndex(const core::GameState& g, int label) {
-    (void)g;
-    return label >= 1 && label <= 4 ? label - 1 : -1;  // seat 1..4 to messagelabel(0..3)
-}
 
 void prepareTableForGame(CardTable& t) {
     core::GameState& g = t.g;
@@ -202,10 +202,9 @@ void installQtFrontend(core::GameState& g, QtFrontend& f, const std::vector<std:
     fe.exposeDummy = [fp](int seat, int target) {
         if (fp->table) showHandFaceUp(*fp->table, seat, target);
     };
-    fe.setMessageLabel = [fp](int label, const std::string& text) {
+    fe.setMessageLabel = [fp](int seat, const std::string& text) {
         if (!fp->table) return;
-        const int index = messageLabelIndex(*fp->g, label);
-        if (index >= 0) fp->table->setMessage(index, text);
+        fp->table->setMessage(seat - 1, text);  // messagelabel(seat - 1); South's is the status line
     };
     fe.gatherTrick = [fp](int) {
         if (!fp->table) return;

@@ -31,10 +31,6 @@ struct QtFrontend {
 // Fills g.frontend; f must outlive the game.
 void installQtFrontend(core::GameState& g, QtFrontend& f, const std::vector<std::string>& arguments);
 
-// The seat's message label for a label number given by the game: during the auction it is the
-// seat (1..4); during play 3 and 4 both mean South's status line.
-int messageLabelIndex(const core::GameState& g, int label);
-
 // The table's set-up for a new game when no main menu did it: names, score header, colour, tile.
 void prepareTableForGame(CardTable& t);
 

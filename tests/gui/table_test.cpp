@@ -712,18 +712,17 @@ TEST(TableMovement, TheDealLeavesEveryBackInItsRow) {
 
 // ---------------------------------------------------------------- the seam
 
-TEST(TableSeam, MessageLabelsBelongToTheSeatsAndSouthsIsTheStatusLine) {
+TEST(TableSeam, EachSeatHasItsMessageLabelAndSouthsIsTheStatusLine) {
     Table640 x;
     x.g.gameState = 2;
-    x.g.frontend.setMessageLabel(3, "1 heart");
-    EXPECT_EQ(x.t->messagelabel[2]->text(), "1 heart");  // East's caption
-    x.g.frontend.setMessageLabel(4, "you pass");
-    EXPECT_EQ(x.t->messagelabel[3]->text(), "you pass");
+    x.g.frontend.setMessageLabel(EAST, "1 heart");
+    EXPECT_EQ(x.t->messagelabel[2]->text(), "1 heart");
     x.g.gameState = 0;
-    x.g.frontend.setMessageLabel(4, "play a card");
+    x.g.frontend.setMessageLabel(SOUTH, "play a card");
     EXPECT_EQ(x.t->messagelabel[3]->text(), "play a card");
     EXPECT_EQ(x.t->messagelabel[2]->text(), "1 heart");
-    for (int label = 1; label <= 4; ++label) x.g.frontend.setMessageLabel(label, "");
+    x.g.frontend.setMessageLabel(5, "nobody");  // no such seat: nothing changes
+    for (int seat = 1; seat <= 4; ++seat) x.g.frontend.setMessageLabel(seat, "");
     for (QLabel* l : x.t->messagelabel) EXPECT_TRUE(l->text().isEmpty()) << l->objectName().toStdString();
 }
 
