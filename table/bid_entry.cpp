@@ -280,6 +280,7 @@ void BidEntry::buildList() {
         colours.setColor(role, Qt::black);
     list_->setPalette(colours);
     list_->view()->setPalette(colours);
+    list_->setFocusPolicy(Qt::NoFocus);   // typed keys stay bid keys of the table, not a list search
     list_->setCurrentIndex(0);
     connect(list_, &QComboBox::activated, this, [this](int index) { listChosen(index); });
 }

@@ -101,10 +101,14 @@ QPolygon ScoreTable::outline(int w, int h) {
 }
 
 void ScoreTable::open() {
-    const QPoint place(px(DESIGN_LEFT * g_.scaleX), px(DESIGN_TOP * g_.scaleY));
-    QWidget* table = parentWidget();
-    move(table ? table->mapToGlobal(place) : place);
-    resize(std::max(1, px(DESIGN_WIDTH * g_.scaleX)), std::max(1, px(DESIGN_HEIGHT * g_.scaleY)));
+    // Placed once; after that it stays where the user dragged it.
+    if (!placed_) {
+        const QPoint place(px(DESIGN_LEFT * g_.scaleX), px(DESIGN_TOP * g_.scaleY));
+        QWidget* table = parentWidget();
+        move(table ? table->mapToGlobal(place) : place);
+        resize(std::max(1, px(DESIGN_WIDTH * g_.scaleX)), std::max(1, px(DESIGN_HEIGHT * g_.scaleY)));
+        placed_ = true;
+    }
     picture_ = pictureIndex(g_);
     parkMarker();
     show();

@@ -65,6 +65,7 @@ private:
     QRect marker_;
     bool markerBlack_ = false;
     QWidget* cross_ = nullptr;
+    bool placed_ = false;
     bool dragging_ = false;
     bool pressedTop_ = false;
     QPoint pressGlobal_;

@@ -484,6 +484,33 @@ TEST(ScoreTable, PictureByScoringAndVulnerability) {
     }
 }
 
+TEST(ScoreTable, DraggedByItsTopAndNotPickedThen) {
+    EntryTable t(BLACKBOARD);
+    t.show();
+    table::ScoreTable* board = t.scoreTable();
+    auto send = [board](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, QPointF(at), QPointF(board->mapToGlobal(at)), button, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(board, &e);
+    };
+    const QPoint start = board->pos();
+    const QPoint grip(board->width() / 2, board->height() / 20);   // the top 12% of the picture
+    send(QEvent::MouseButtonPress, grip, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, grip + QPoint(30, 20), Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(board->pos(), start + QPoint(30, 20));
+    send(QEvent::MouseButtonRelease, grip + QPoint(30, 20), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(t.picks(), NONE);
+    // A press lower down does not drag, and a release on a cell picks it.
+    const QPoint cell = t.cellCentre(1, NOTRUMPS);
+    send(QEvent::MouseButtonPress, cell, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, cell + QPoint(0, 1), Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(board->pos(), start + QPoint(30, 20));
+    send(QEvent::MouseButtonRelease, cell + QPoint(0, 1), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(t.picks(), std::make_pair(1, NOTRUMPS));
+    // Shown again, it stays where it was put.
+    t.show();
+    EXPECT_EQ(board->pos(), start + QPoint(30, 20));
+}
+
 TEST(ScoreTable, CutToItsOutline) {
     const int w = 272, h = 226;
     const QRegion shape(table::ScoreTable::outline(w, h), Qt::WindingFill);
