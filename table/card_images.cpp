@@ -6,6 +6,8 @@
 #include <new>
 
 #include "core/encodings.h"
+#include "core/program_error.h"
+#include "core/saved_game.h"
 #include "core/trick_rules.h"
 #include "core/wait.h"
 #include "table/card_table.h"
@@ -93,6 +95,9 @@ void showMemoryError(CardTable& t, int label) {
 }
 
 }  // namespace
+
+// The face-up layout itself; showHandFaceUp reports its failures.
+void layOutFaceUp(CardTable& t, int seat, int target);
 
 // ---------------------------------------------------------------- sheets
 
@@ -253,6 +258,19 @@ int trickOfPlayedSlot(const core::GameState& g, int seat, int slot) {
 }
 
 void showHandFaceUp(CardTable& t, int seat, int target) {
+    try {
+        layOutFaceUp(t, seat, target);
+    } catch (const core::EndProgram&) {
+        throw;
+    } catch (const std::exception& e) {
+        // The hand is kept as the temporary game, so nothing is lost if the table cannot go on.
+        core::messageBox(t.g, "error 51 (" + std::string(e.what()) + ") at line 60 of dududuD_misscrn",
+                         "Nobody's Perfect", core::Icon::Error);
+        core::saveHand(t.g, core::SaveMode::Temporary);
+    }
+}
+
+void layOutFaceUp(CardTable& t, int seat, int target) {
     core::GameState& g = t.g;
     if (seat == core::SOUTH) {
         t.messagelabel[3]->raise();

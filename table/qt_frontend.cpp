@@ -122,6 +122,7 @@ void attachTableWindows(CardTable& t) {
 
 // The table at the start of an auction: the deal, South's fan, the other hands and the counters.
 void showAuctionTable(CardTable& t) {
+    refreshTable(t, 2, 0);  // nothing of an earlier hand stays face up
     dealAnimation(t);
     refreshTable(t, 5, 0);  // the trick outlines stay hidden under the bid boards
 }

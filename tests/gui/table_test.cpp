@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <memory>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -734,4 +735,25 @@ TEST(TableSeam, TheCloseBoxEndsTheProgramAtTheNextPump) {
     EXPECT_TRUE(x.t->closedByUser);
     EXPECT_TRUE(table::taskbarShown());
     EXPECT_THROW(x.g.frontend.pumpEvents(), EndProgram);
+}
+
+TEST(TableWindow, TheReplayPanelFollowsTheMouseWhileItsButtonIsHeld) {
+    Table640 x;
+    x.t->show();
+    QWidget* panel = x.t->ReplayFrame3D;
+    panel->show();
+    const QPoint start = panel->pos();
+    QTest::mousePress(panel, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QMouseEvent move(QEvent::MouseMove, QPointF(35, 25), panel->mapToGlobal(QPointF(35, 25)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(panel, &move);
+    QTest::mouseRelease(panel, Qt::LeftButton, Qt::NoModifier, QPoint(35, 25));
+    EXPECT_EQ(panel->pos(), start + QPoint(30, 20));
+    // Without the button held it stays.
+    QMouseEvent idle(QEvent::MouseMove, QPointF(60, 60), panel->mapToGlobal(QPointF(60, 60)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(panel, &idle);
+    EXPECT_EQ(panel->pos(), start + QPoint(30, 20));
+    EXPECT_EQ(x.t->windowTitle(), "Dududu From Pomelo");
+    EXPECT_EQ(x.t->objectName(), "formbrg");
 }
