@@ -432,7 +432,6 @@ void BidEntry::showEntry(bool doubleLegal, bool redoubleLegal, const std::string
     redoubleLegal_ = redoubleLegal;
     g_.bidPickLevel = 0;
     g_.bidPickStrain = 0;
-    tilePending_ = false;
 
     outline_->hide();
     tiles_[15]->hide();
@@ -522,11 +521,7 @@ void BidEntry::tileClicked(int i) {
     for (QLabel* letter : letters_) letter->raise();
     for (int s = 1; s <= 4; ++s) suits_[s]->raise();
     // The lit tile is seen for a moment before the pick is handed over.
-    tilePending_ = true;
-    QTimer::singleShot(200, this, [this, i] {
-        tilePending_ = false;
-        standardButton(i);
-    });
+    QTimer::singleShot(200, this, [this, i] { standardButton(i); });
 }
 
 void BidEntry::passButton(int i) {

@@ -56,7 +56,8 @@ public:
     // "40.crd" in g.appFolder. The constructor loads the class of the current screen.
     void loadTiles(int classWidth);
     // Replaces the suit symbols drawn on the strain tiles (index 1 clubs .. 4 spades) by pictures
-    // of the card set; `mask` is their mask colour.
+    // of the card set; `mask` is their mask colour. They are grown to suit the tile and ringed in
+    // white, so that red suits stay readable on a red tile.
     void setSuitSymbols(const std::array<QImage, 5>& symbols, QColor mask);
 
     // The colour of the labels beside the standard buttons (the table's text colour scheme).
@@ -107,7 +108,6 @@ private:
     bool doubleLegal_ = false;
     bool redoubleLegal_ = false;
     bool live_ = false;
-    bool tilePending_ = false;
 };
 
 // Builds the bid entry of the table window (hidden) and fills g.frontend.showBidEntry and
