@@ -542,7 +542,9 @@ bool CardTable::eventFilter(QObject* watched, QEvent* event) {
     if (!w || w->window() != this) return false;
     auto* k = static_cast<QKeyEvent*>(event);
     // A key event travels from the focus widget up to the window: look at it once.
-    if (w != QApplication::focusWidget() && w != this) return false;
+    QWidget* focus = QApplication::focusWidget();
+    const QWidget* first = focus && focus->window() == this ? focus : this;
+    if (w != first) return false;
     if (k->key() == Qt::Key_F10) {
         if (type == QEvent::KeyRelease) keyReleased(*this, k);
         return true;  // no menu mode
