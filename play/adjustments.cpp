@@ -278,7 +278,7 @@ int afterDummy(GameState& g, const Turn& t, int slot) {
     if ((partnerWinning(g, t) && higherOutstandingSeen(g, seat, t.winningRank, t.winningSuit) == 0) ||
         believedVoid(g, led, t.lho, seat))
         return me.lowest;
-    // Step down through equivalent cards that still beat the winning card.
+    // Step down through equivalent cards that still rank above the winning card.
     int card = slot;
     for (;;) {
         const int count = higherOutstandingSeen(g, seat, rankAt(g, seat, card), led);
@@ -288,7 +288,7 @@ int afterDummy(GameState& g, const Turn& t, int slot) {
                 (lower == 0 || g.handRank[sl][seat] > g.handRank[lower][seat]))
                 lower = sl;
         if (lower == 0 || higherOutstandingSeen(g, seat, rankAt(g, seat, lower), led) != count) break;
-        if (!ruffed(g, t) && rankAt(g, seat, lower) <= t.winningRank) break;
+        if (rankAt(g, seat, lower) <= t.winningRank) break;
         card = lower;
     }
     return card;

@@ -120,6 +120,30 @@ TEST(AfterDummy, FourthHandBehindPartnersSeenMasterPlaysLow) {
     EXPECT_EQ(p.g.explanation, "As you are playing\r\nafter the dummy,\r\nlook at\r\n his hand");
 }
 
+struct RuffedAfterDummyCase {
+    const char* ruff;    // dummy's trump on South's heart lead, over West's ace
+    const char* played;  // East's card for a chosen king, holding K Q of hearts
+};
+
+class RuffedAfterDummy : public ::testing::TestWithParam<RuffedAfterDummyCase> {};
+
+// Stepping down to an equivalent card stops at the winning card's rank even in a ruffed trick.
+TEST_P(RuffedAfterDummy, StepsDownOnlyWhileAboveTheWinningRank) {
+    Position p("N:A2..AKQJT.AKQJT9 543.KQ.9876.8765 KQJT9.5432.5.432 876.AJT9876.432.", "4S", 'S');
+    p.g.leader = core::SOUTH;
+    p.g.trickLeader[1] = core::SOUTH;
+    p.play(std::string("H2 HA ") + GetParam().ruff);
+    const play::Turn t = p.turn();
+    ASSERT_EQ(t.seat, core::EAST);
+    p.g.explanation = "rule";
+    const int slot = play::finalAdjustments(p.g, t, p.slotOf(core::EAST, "HK"));
+    EXPECT_EQ(cardIn(p, core::EAST, slot), GetParam().played);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RuffedAfterDummy,
+                         ::testing::Values(RuffedAfterDummyCase{"S2", "HQ"},    // both above the two
+                                           RuffedAfterDummyCase{"SA", "HK"}));  // the queen is not above the ace
+
 TEST(DummyNext, SecondHandsOpenerChoiceStaysWhileOtherChoicesAreReplaced) {
     // South declares 4S and (made leader for the test) leads a low heart; West plays second with
     // dummy (North) next.
