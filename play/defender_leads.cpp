@@ -444,7 +444,10 @@ int leadLonePartner(GameState& g, const Turn& t) {
     const int seat = t.seat, tr = g.trumps;
     if (tr < 1 || tr > 4 || g.myLength[tr] == 0) return 0;
     if (!bv(g, tr, t.partner, seat) || bv(g, tr, t.lho, seat) || bv(g, tr, t.rho, seat)) return 0;
-    if (g.myLosers[tr] != 0 || g.myLength[tr] < higherOutstandingSide(g, seat, 2, tr)) return 0;
+    // Every trump a master card by card: a suit that only runs by length does not count.
+    for (int slot = 1; slot <= 13; ++slot)
+        if (holdsInSlot(g, seat, slot, tr) && higherOutstandingSide(g, seat, g.handRank[slot][seat], tr) != 0) return 0;
+    if (g.myLength[tr] < higherOutstandingSide(g, seat, 2, tr)) return 0;
     return choose(g, top(g, seat, tr),
                   "Lead a top trump\r\nas your partner has\r\nnone and both\r\nopponents do");
 }

@@ -141,4 +141,37 @@ const LaterCase laterCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, LaterLead, ::testing::ValuesIn(laterCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct LonePartnerCase {
+    const char* name;
+    const char* deal;
+    const char* tricks;  // from South's lead: two rounds of trumps, then a heart
+    const char* card;
+};
+
+class LonePartner : public ::testing::TestWithParam<LonePartnerCase> {};
+
+// West, taking East to be out of trumps, leads a top trump only when every trump it holds is a
+// master; a holding that merely runs by length against the trumps left is not enough.
+TEST_P(LonePartner, LeadsTopTrumpOnlyFromMastersAlone) {
+    const LonePartnerCase& c = GetParam();
+    Position p(c.deal, "4S", 'S');
+    p.g.leader = core::SOUTH;
+    p.g.trickLeader[1] = core::SOUTH;
+    p.play(c.tricks);
+    p.g.leader = core::WEST;
+    p.g.trickLeader[p.g.trickNumber] = core::WEST;
+    p.g.believedVoid[core::SPADES][core::EAST][core::WEST] = 1;
+    EXPECT_EQ(p.decide(play::leadLonePartner), c.card);
+}
+
+const LonePartnerCase lonePartnerCases[] = {
+    {"AllMasters", "N:872.T98.JT98.JT9 96.765.765.87654 JT5.AKQJ.AKQ.AKQ AKQ43.432.432.32",
+     "SJ S3 S8 S6 ST S4 S7 S9 HA H2 H8 H5", "SA"},
+    {"QueenStillOut", "N:872.T98.JT98.JT9 96.765.765.87654 QJT.AKQJ.AKQ.AKQ AK543.432.432.32",
+     "SJ S4 S8 S6 ST S5 S7 S9 HA H2 H8 H5", "none"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, LonePartner, ::testing::ValuesIn(lonePartnerCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
