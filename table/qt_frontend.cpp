@@ -219,7 +219,7 @@ void installQtFrontend(core::GameState& g, QtFrontend& f, const std::vector<std:
                     if (n >= 1 && n <= 52 && t.vcCard[n]) t.vcCard[n]->hide();
                 }
         for (TrickOutline* o : t.displayshape) o->show();
-        refreshTable(t, 3, 0);
+        refreshTable(t, 3, openTrickAdjustment(g));  // the new trick is open and empty
     };
     fe.clearBidBoxes = [fp] {
         if (!fp->table) return;

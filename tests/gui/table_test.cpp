@@ -235,7 +235,7 @@ const char* const SOUTH_3NT = "N:5432.543.543.543 876.876.876.9876 AKQ.AKQ2.AKQ2
 
 TEST(TablePlay, AHandIsPlayedToTheEndByClickingSouthsAndDummysCards) {
     LiveTable live;
-    int southClicks = 0, dummyClicks = 0, hiddenClicks = 0, rightClicksPlayed = 0;
+    int southClicks = 0, dummyClicks = 0, hiddenClicks = 0, rightClicksPlayed = 0, badCounters = 0;
     bool rightClickTried = false, revokeTried = false, revokeRefused = false, fkeyPlayed = false;
     std::string contractShown;
     int revokeCard = 0, revokeSeat = 0;
@@ -251,6 +251,9 @@ TEST(TablePlay, AHandIsPlayedToTheEndByClickingSouthsAndDummysCards) {
         const int seat = g.userSeatToPlay;
         if (seat == 0 || g.pickedCard != 0) return;
         if (contractShown.empty()) contractShown = live.t().Bidlabel->text().toStdString();
+        // The counters show the tricks taken so far, whoever took them.
+        const QStringList counts = live.t().scorelabel[2]->text().mid(9).split(' ', Qt::SkipEmptyParts);
+        if (counts.size() == 2 && counts[0].toInt() + counts[1].toInt() != g.trickNumber - 1) ++badCounters;
         if (revokeTried && !revokeRefused) {
             // The refused card is still in the hand and the status line says why.
             revokeRefused = live.t().messagelabel[3]->text() == "renegue !! " &&
@@ -308,6 +311,7 @@ TEST(TablePlay, AHandIsPlayedToTheEndByClickingSouthsAndDummysCards) {
     EXPECT_EQ(g.declarer, SOUTH);
     EXPECT_EQ(contractShown.substr(0, 20), "You play 3 no trumps");
     EXPECT_EQ(rightClicksPlayed, 0);
+    EXPECT_EQ(badCounters, 0);
     EXPECT_TRUE(revokeTried);
     EXPECT_TRUE(revokeRefused);
     EXPECT_TRUE(fkeyPlayed);
