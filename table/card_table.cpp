@@ -479,9 +479,14 @@ void CardTable::paintEvent(QPaintEvent*) {
 
 void CardTable::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
+    firstActivation();
+}
+
+void CardTable::firstActivation() {
     if (!tableFirstActivation) return;
     // The first activation after a load (or a return from the main menu) paints the cloth once.
     tableFirstActivation = false;
+    loadTile();
     paintCloth();
     applyTextColours();
     markArrangement();
@@ -495,6 +500,7 @@ void CardTable::showEvent(QShowEvent* e) {
 
 void CardTable::changeEvent(QEvent* e) {
     if (e->type() == QEvent::WindowStateChange) setTaskbar(isMinimized());
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) firstActivation();
     QWidget::changeEvent(e);
 }
 

@@ -142,6 +142,9 @@ public:
     QImage tile;               // the texture tile, null without a texture
     QImage cloth;              // the painted background, kept until the next first activation
     bool tableFirstActivation = true;
+    // Paints the cloth, sets the text colours and the menu's check marks and shows South's hand,
+    // once after each load or return from the main menu (tableFirstActivation set).
+    void firstActivation();
     void paintCloth();
     void applyTextColours();
 

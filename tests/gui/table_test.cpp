@@ -761,3 +761,47 @@ TEST(TableWindow, TheReplayPanelFollowsTheMouseWhileItsButtonIsHeld) {
     EXPECT_EQ(x.t->windowTitle(), "Dududu From Pomelo");
     EXPECT_EQ(x.t->objectName(), "formbrg");
 }
+
+TEST(TableWindow, TheClothIsTheColourOrTheTextureInRows) {
+    // No texture: the table colour, and the yellow, red and green texts.
+    {
+        GameState g;
+        useScreen(g, 640, 480);
+        g.texture = 0;
+        g.tableColour = 0x102030;  // blue 0x10, green 0x20, red 0x30
+        CardTable t(g);
+        t.show();
+        ASSERT_EQ(t.cloth.size(), t.size());
+        EXPECT_EQ(t.cloth.pixelColor(5, 5), QColor(0x30, 0x20, 0x10));
+        EXPECT_EQ(t.namelabel[0]->palette().color(QPalette::WindowText), QColor(0xFF, 0, 0));
+        EXPECT_EQ(t.messagelabel[3]->palette().color(QPalette::WindowText), QColor(0xFF, 0xFF, 0));
+    }
+    // "bat" (9): the tile in rows from the top left corner and nothing else.
+    {
+        GameState g;
+        useScreen(g, 640, 480);
+        g.texture = 9;
+        CardTable t(g);
+        ASSERT_EQ(t.tile.size(), QSize(120, 100)) << "no texture sheet";
+        t.show();
+        int off = 0;
+        for (int y = 0; y < 480; y += 7)
+            for (int x = 0; x < 640; x += 7)
+                if (t.cloth.pixel(x, y) != t.tile.pixel(x % 120, y % 100)) ++off;
+        EXPECT_EQ(off, 0);
+    }
+    // "love" (3): 40 more tiles at random places break the rows somewhere; black texts.
+    {
+        GameState g;
+        useScreen(g, 640, 480);
+        g.texture = 3;
+        CardTable t(g);
+        t.show();
+        int off = 0;
+        for (int y = 0; y < 480; y += 3)
+            for (int x = 0; x < 640; x += 3)
+                if (t.cloth.pixel(x, y) != t.tile.pixel(x % 120, y % 100)) ++off;
+        EXPECT_GT(off, 0);
+        EXPECT_EQ(t.messagelabel[3]->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    }
+}
