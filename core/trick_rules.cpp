@@ -13,9 +13,13 @@ namespace {
 // KV / BV: knownVoid / believedVoid [strain][seat][viewer]. out / side: what the viewer counts
 // outstanding above a rank, by its own sight / less its partner's cards when on the declaring side.
 
-int out(const GameState& g, int viewer, int rank, int suit) { return play::higherOutstanding(g, viewer, rank, suit); }
-int side(const GameState& g, int viewer, int rank, int suit) {
-    return play::higherOutstandingSide(g, viewer, rank, suit);
+// Both are asked through a sight of the cards gathered once per card or trick: the hands and the
+// tricks stay as they are while the void tables are brought up to date.
+int out(const GameState& g, const play::CardSight& seen, int viewer, int rank, int suit) {
+    return play::higherOutstanding(g, seen, viewer, rank, suit);
+}
+int side(const GameState& g, const play::CardSight& seen, int viewer, int rank, int suit) {
+    return play::higherOutstandingSide(g, seen, viewer, rank, suit);
 }
 int lho(int seat) { return nextSeat(seat); }
 int rho(int seat) { return previousSeat(seat); }
@@ -38,11 +42,11 @@ int positionInTrick(const GameState& g, int seat) { return (seat - g.leader + 4)
 
 // The viewer holds a master of the suit below `rank`: the seat that played `rank` is then
 // believed to hold no more of the suit. Only the viewer's first such card counts.
-void inferFromMasterPlayed(GameState& g, int seat, int viewer, int rank, int suit) {
+void inferFromMasterPlayed(GameState& g, const play::CardSight& seen, int seat, int viewer, int rank, int suit) {
     for (int slot = 1; slot <= 13; ++slot) {
         const int r = g.handRank[slot][viewer];
         if (r == 0 || g.handSuit[slot][viewer] != suit || r >= rank) continue;
-        if (out(g, viewer, r, suit) == 0) {
+        if (out(g, seen, viewer, r, suit) == 0) {
             g.believedVoid[suit][seat][viewer] = 1;
             return;
         }
@@ -63,7 +67,7 @@ bool dummyBidTrumps(const GameState& g) {
 }
 
 // Trump rules A, for the winner of the trick: the declaring side can tell that trumps are drawn.
-void trumpRulesA(GameState& g, int w) {
+void trumpRulesA(GameState& g, const play::CardSight& seen, int w) {
     if (g.trumpStage > 2 || g.trickNumber > 8) return;
     const int trickLead = g.trickLeader[g.trickNumber];
     if (dummyBidTrumps(g) && trickLead == g.dummy && g.ledSuit != g.trumps && g.trumpStage == 2 &&
@@ -79,8 +83,8 @@ void trumpRulesA(GameState& g, int w) {
     const bool oneOpponentOut =
         (g.believedVoid[g.trumps][lho(w)][w] == 1) != (g.believedVoid[g.trumps][rho(w)][w] == 1);
     if (w != SOUTH && g.trumpStage == 1 && teamOf(w) == g.declaringTeam && trickLead == partnerOf(w) &&
-        g.ledSuit == g.trumps && oneOpponentOut && side(g, w, g.winningRank, g.winningSuit) != 0 &&
-        out(g, w, highestTrumpOf(g, w), g.trumps) != 0)
+        g.ledSuit == g.trumps && oneOpponentOut && side(g, seen, w, g.winningRank, g.winningSuit) != 0 &&
+        out(g, seen, w, highestTrumpOf(g, w), g.trumps) != 0)
         g.trumpStage = 4;
 }
 
@@ -96,16 +100,16 @@ bool beatenInTrumpsBefore(const GameState& g, int seat) {
 
 // Trump rule B: on a trump lead a defender who had to play under a higher trump with the best
 // trump left shows the defence has no more.
-void trumpRuleB(GameState& g) {
+void trumpRuleB(GameState& g, const play::CardSight& seen) {
     if (g.trumpStage > 2 || g.ledSuit != g.trumps) return;
     const int t = g.trickNumber;
     for (int x = 1; x <= 4; ++x) {
         if (teamOf(x) == g.declaringTeam || x == g.leader || x == partnerOf(g.leader)) continue;
         if (g.trickSuit[t][x] != g.trumps) continue;
-        if (!beatenInTrumpsBefore(g, x) || out(g, 0, g.trickRank[t][x], g.trumps) != 0) continue;
+        if (!beatenInTrumpsBefore(g, x) || out(g, seen, 0, g.trickRank[t][x], g.trumps) != 0) continue;
         const int p = partnerOf(x);
         const bool partnerTrumped = g.trickSuit[t][p] == g.trumps;
-        if (!partnerTrumped || (out(g, 0, g.trickRank[t][p], g.trumps) == 0 && beatenInTrumpsBefore(g, p))) {
+        if (!partnerTrumped || (out(g, seen, 0, g.trickRank[t][p], g.trumps) == 0 && beatenInTrumpsBefore(g, p))) {
             g.trumpStage = 4;
             return;
         }
@@ -113,10 +117,10 @@ void trumpRuleB(GameState& g) {
 }
 
 // Trump rule C: one trump left outside the declaring side, above both its hands' trumps.
-void trumpRuleC(GameState& g) {
+void trumpRuleC(GameState& g, const play::CardSight& seen) {
     if (g.trumpStage > 3) return;
     const int high = std::max(highestTrumpOf(g, g.declarer), highestTrumpOf(g, g.dummy));
-    if (side(g, g.declarer, 1, g.trumps) == 1 && side(g, g.declarer, high, g.trumps) != 0) g.trumpStage = 4;
+    if (side(g, seen, g.declarer, 1, g.trumps) == 1 && side(g, seen, g.declarer, high, g.trumps) != 0) g.trumpStage = 4;
 }
 
 // A viewer who knows its partner holds none of the suit withdraws void marks that cannot all hold.
@@ -260,6 +264,7 @@ void afterCard(GameState& g, int seat, int position) {
     const int p = seat;
     const int t = g.trickSuit[g.trickNumber][p], r = g.trickRank[g.trickNumber][p];
     const int dummy = g.dummy;
+    const play::CardSight seen = play::cardSight(g);
 
     // The suit played is held again, for everybody.
     for (int v = 1; v <= 4; ++v) clearVoid(g, t, p, v);
@@ -269,7 +274,7 @@ void afterCard(GameState& g, int seat, int position) {
     // Every card of the suit the viewer cannot see is in the dummy.
     const int n = play::countInSuit(g, dummy, t);
     for (int v = 1; v <= 4; ++v) {
-        const int o = out(g, v, 1, t);
+        const int o = out(g, seen, v, 1, t);
         if ((v == dummy && o == 0) || (v != dummy && o == n))
             for (int u = 1; u <= 4; ++u)
                 if (u != v && u != dummy) markVoid(g, t, u, v);
@@ -277,8 +282,8 @@ void afterCard(GameState& g, int seat, int position) {
     // A master played while the viewer holds a lower master; a suit with nothing left outside.
     const bool winning = g.winningSuit == t && g.winningRank == r;
     for (int v = 1; v <= 4; ++v) {
-        if (!winning && out(g, v, r, t) == 0) inferFromMasterPlayed(g, p, v, r, t);
-        if (out(g, v, 1, t) == 0)
+        if (!winning && out(g, seen, v, r, t) == 0) inferFromMasterPlayed(g, seen, p, v, r, t);
+        if (out(g, seen, v, 1, t) == 0)
             for (int u = 1; u <= 4; ++u)
                 if (u != v) markVoid(g, t, u, v);
     }
@@ -288,7 +293,7 @@ void afterCard(GameState& g, int seat, int position) {
         for (int u = 1; u <= 4; ++u) {
             if (u == dummy) continue;
             if (dn == 0 && dummy >= 1 && dummy <= 4) markVoid(g, s, dummy, u);
-            if (out(g, u, 1, s) == dn) {
+            if (out(g, seen, u, 1, s) == dn) {
                 for (int w = 1; w <= 4; ++w)
                     if (w != u && w != dummy) markVoid(g, s, w, u);
                 continue;
@@ -307,10 +312,11 @@ int trickWinner(const GameState& g) {
 int endOfTrick(GameState& g) {
     const int trick = g.trickNumber;
     const int winner = trickWinner(g);
+    const play::CardSight seen = play::cardSight(g);
 
     for (int x = 1; x <= 4; ++x) {
         if (x == winner) {
-            trumpRulesA(g, x);
+            trumpRulesA(g, seen, x);
             if (teamOf(x) == g.declaringTeam) ++g.declarerTricks;
         }
         const int t = g.trickSuit[trick][x], r = g.trickRank[trick][x];
@@ -318,8 +324,8 @@ int endOfTrick(GameState& g) {
         // A discard or a ruff: x has none of the led suit, and maybe none of the suit it played.
         for (int v = 1; v <= 4; ++v) {
             markVoid(g, g.ledSuit, x, v);
-            if (out(g, v, r, t) == 0) inferFromMasterPlayed(g, x, v, r, t);
-            if (out(g, v, 1, t) == 0) {
+            if (out(g, seen, v, r, t) == 0) inferFromMasterPlayed(g, seen, x, v, r, t);
+            if (out(g, seen, v, 1, t) == 0) {
                 for (int u = 1; u <= 4; ++u)
                     if (u != v || play::countInSuit(g, v, t) == 0) markVoid(g, t, u, v);
             }
@@ -348,8 +354,8 @@ int endOfTrick(GameState& g) {
                     else if (cell[g.dummy] == 1) cell[g.declarer] = 1;
                 }
 
-    trumpRuleB(g);
-    trumpRuleC(g);
+    trumpRuleB(g, seen);
+    trumpRuleC(g, seen);
     if (g.ledSuit == g.trumps) ++g.trumpStage;
     g.leader = static_cast<i16>(winner);
     if (g.ledSuit >= 1 && g.ledSuit <= 5) g.suitLed[g.ledSuit] = 1;

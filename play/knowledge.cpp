@@ -72,21 +72,84 @@ int countInSuit(const GameState& g, int seat, int suit) {
     return n;
 }
 
+namespace {
+
+// The seat knows every other seat holds none of the suit.
+bool othersKnownVoid(const GameState& g, int seat, int suit) {
+    for (int u = 1; u <= 4; ++u)
+        if (u != seat && g.knownVoid[suit][u][seat] != 1) return false;
+    return true;
+}
+
+// The questions a gathered sight answers; the plain counts answer the rest.
+bool inSight(int rank, int suit) { return suit >= 1 && suit <= 4 && rank >= 0 && rank <= 15; }
+
+}  // namespace
+
 int higherOutstanding(const GameState& g, int seat, int rank, int suit) {
     if (!countable(g, seat, suit)) return 5;
+    if (othersKnownVoid(g, seat, suit)) return 0;
 
-    bool othersVoid = true;
-    for (int u = 1; u <= 4; ++u)
-        if (u != seat && g.knownVoid[suit][u][seat] != 1) othersVoid = false;
-    if (othersVoid) return 0;
-
+    // The cards that can be above it, less those played and those in the seat's own hand; the
+    // count never goes below 0. Counted without early stops, which the compiler can unroll.
     int n = 14 - rank;
-    for (int trick = 0; trick <= g.trickNumber && n > 0; ++trick)
-        for (int s = 1; s <= 4 && n > 0; ++s)
-            if (g.trickSuit[trick][s] == suit && g.trickRank[trick][s] > rank) --n;
+    if (n <= 0) return 0;
+    for (int trick = 0; trick <= g.trickNumber; ++trick) {
+        const auto& ts = g.trickSuit[trick];
+        const auto& tr = g.trickRank[trick];
+        n -= (ts[1] == suit && tr[1] > rank) + (ts[2] == suit && tr[2] > rank) + (ts[3] == suit && tr[3] > rank) +
+             (ts[4] == suit && tr[4] > rank);
+    }
+    if (n <= 0) return 0;
     if (seat != 0)
-        for (int slot = 1; slot <= 13 && n > 0; ++slot)
-            if (g.handRank[slot][seat] != 0 && g.handSuit[slot][seat] == suit && g.handRank[slot][seat] > rank) --n;
+        for (int slot = 1; slot <= 13; ++slot) {
+            const int r = g.handRank[slot][seat];
+            n -= (r != 0 && g.handSuit[slot][seat] == suit && r > rank);
+        }
+    return std::max(n, 0);
+}
+
+CardSight cardSight(const GameState& g) {
+    // Cards by rank (16 for anything above 15), then summed from the top down.
+    std::array<std::array<std::array<std::int8_t, 17>, 5>, 5> byRank{};
+    if (g.trickNumber >= 0 && g.trickNumber <= 13)
+        for (int trick = 0; trick <= g.trickNumber; ++trick)
+            for (int s = 1; s <= 4; ++s) {
+                const int suit = g.trickSuit[trick][s], r = g.trickRank[trick][s];
+                if (suit >= 1 && suit <= 4 && r >= 1) ++byRank[0][suit][std::min(r, 16)];
+            }
+    for (int seat = 1; seat <= 4; ++seat)
+        for (int slot = 1; slot <= 13; ++slot) {
+            const int suit = g.handSuit[slot][seat], r = g.handRank[slot][seat];
+            if (suit >= 1 && suit <= 4 && r >= 1) ++byRank[seat][suit][std::min(r, 16)];
+        }
+    CardSight sight;
+    for (int who = 0; who <= 4; ++who)
+        for (int suit = 1; suit <= 4; ++suit) {
+            int sum = byRank[who][suit][16];
+            for (int r = 15; r >= 0; --r) {
+                sight.above[who][suit][r] = static_cast<std::int8_t>(sum);
+                sum += byRank[who][suit][r];
+            }
+        }
+    return sight;
+}
+
+int higherOutstanding(const GameState& g, const CardSight& sight, int seat, int rank, int suit) {
+    if (!inSight(rank, suit)) return higherOutstanding(g, seat, rank, suit);
+    if (!countable(g, seat, suit)) return 5;
+    if (othersKnownVoid(g, seat, suit)) return 0;
+    int n = 14 - rank - sight.above[0][suit][rank];
+    if (n <= 0) return 0;
+    if (seat != 0) n -= sight.above[seat][suit][rank];
+    return std::max(n, 0);
+}
+
+int higherOutstandingSide(const GameState& g, const CardSight& sight, int seat, int rank, int suit) {
+    if (!inSight(rank, suit)) return higherOutstandingSide(g, seat, rank, suit);
+    if (!countable(g, seat, suit)) return 5;
+    int n = higherOutstanding(g, sight, seat, rank, suit);
+    if (onDeclaringSide(g, seat)) n -= sight.above[core::partnerOf(seat)][suit][rank];
     return std::max(n, 0);
 }
 
@@ -149,12 +212,13 @@ void suitCounts(GameState& g, int seat) {
 
     const bool side = onDeclaringSide(g, seat);
     const int partner = core::partnerOf(seat);
+    const CardSight sight = cardSight(g);
     if (side) {
         for (int slot = 1; slot <= 13; ++slot) {
             const int r = g.handRank[slot][seat], s = g.handSuit[slot][seat];
             if (r == 0 || s < 1 || s > 4) continue;
             ++g.myLength[s];
-            const int hs = higherOutstandingSide(g, seat, r, s), ho = higherOutstanding(g, seat, r, s);
+            const int hs = higherOutstandingSide(g, sight, seat, r, s), ho = higherOutstanding(g, sight, seat, r, s);
             if (hs >= 1) ++g.myLosers[s];
             if (hs >= 2) ++g.myLosers2[s];
             if (ho >= 1) ++g.myLosersOwn[s];
@@ -164,7 +228,8 @@ void suitCounts(GameState& g, int seat) {
             const int r = g.handRank[slot][partner], s = g.handSuit[slot][partner];
             if (r == 0 || s < 1 || s > 4) continue;
             ++g.partnerLength[s];
-            const int hs = higherOutstandingSide(g, partner, r, s), ho = higherOutstanding(g, partner, r, s);
+            const int hs = higherOutstandingSide(g, sight, partner, r, s),
+                      ho = higherOutstanding(g, sight, partner, r, s);
             if (hs >= 1) ++g.partnerLosers[s];
             if (hs >= 2) ++g.partnerLosers2[s];
             if (ho >= 1) ++g.partnerLosersOwn[s];
@@ -184,7 +249,7 @@ void suitCounts(GameState& g, int seat) {
             const int r = g.handRank[slot][seat], s = g.handSuit[slot][seat];
             if (r == 0 || s < 1 || s > 4) continue;
             ++g.myLength[s];
-            const int ho = higherOutstanding(g, seat, r, s);
+            const int ho = higherOutstanding(g, sight, seat, r, s);
             if (ho >= 1) ++g.myLosers[s];
             if (ho >= 2) ++g.myLosers2[s];
         }
@@ -199,7 +264,7 @@ void suitCounts(GameState& g, int seat) {
             if (g.trickRank[g.trickNumber][s] != 0) firstToPlay = false;
     for (int s = 1; s <= 4; ++s) {
         if (g.myLosers[s] == 0) continue;
-        const int out = higherOutstanding(g, seat, 1, s);
+        const int out = higherOutstanding(g, sight, seat, 1, s);
         const int other = side ? countInSuit(g, partner, s) : countInSuit(g, g.dummy, s);
         int need = 2 * other > out ? other : out - other;
         bool qualifies = true;

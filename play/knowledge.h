@@ -3,6 +3,9 @@
 // the per-suit counts of the deciding seat. Slot results are 0 when there is no such card.
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "core/game_state.h"
 
 namespace play {
@@ -32,6 +35,18 @@ int higherOutstandingSide(const core::GameState& g, int seat, int rank, int suit
 
 // higherOutstanding, less the dummy's cards above `rank` when the seat is not the dummy and sees it.
 int higherOutstandingSeen(const core::GameState& g, int seat, int rank, int suit);
+
+// The counts behind higherOutstanding gathered once, for many questions about a position whose
+// hands and tricks stay as they are while it is used (the void tables may change: they are read
+// afresh at every question). The overloads taking it give exactly the plain queries' results.
+struct CardSight {
+    // [0][suit][rank]: cards of the suit above the rank played so far (tricks 0 .. current);
+    // [seat 1..4][suit][rank]: cards of the suit above the rank in the seat's hand. Ranks 0..15.
+    std::array<std::array<std::array<std::int8_t, 16>, 5>, 5> above{};
+};
+CardSight cardSight(const core::GameState& g);
+int higherOutstanding(const core::GameState& g, const CardSight& sight, int seat, int rank, int suit);
+int higherOutstandingSide(const core::GameState& g, const CardSight& sight, int seat, int rank, int suit);
 
 // Cards of the suit still out of the seat's sight of its own hand: higherOutstanding with rank 1.
 // (For the side's or the seen view, call higherOutstandingSide / higherOutstandingSeen with rank 1.)

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/deal_text.h"
+#include "core/dealing.h"
 #include "core/encodings.h"
 #include "core/hand_sort.h"
 #include "core/trick_rules.h"
@@ -316,4 +317,56 @@ TEST(Knowledge, NoDangerWithoutATenaceOrACardToCatch) {
     Hand h("N:T9876.AK2.32.K32 KQJ.543.AKQJ54.A 5432.QJ.T9876.54 A.T9876..QJT9876", SOUTH, SPADES);
     EXPECT_FALSE(intoDummyDanger(h.g, HEARTS, EAST));  // the king has no card above it out
     EXPECT_FALSE(intoDummyDanger(h.g, CLUBS, EAST));   // East has no card below the king to catch it with
+}
+
+namespace {
+
+// The sight gathered once per position answers as the plain counts do, for every seat (0 too),
+// rank and suit, card after card of whole hands, in a suit contract and in no trumps, with the
+// void tables filling up as the tricks go.
+void expectSightAgrees(const GameState& g) {
+    const CardSight sight = cardSight(g);
+    for (int seat = 0; seat <= 4; ++seat)
+        for (int suit = 1; suit <= 4; ++suit)
+            for (int rank = 0; rank <= 15; ++rank) {
+                ASSERT_EQ(higherOutstanding(g, sight, seat, rank, suit), higherOutstanding(g, seat, rank, suit))
+                    << "seat " << seat << " rank " << rank << " suit " << suit << " trick " << g.trickNumber;
+                ASSERT_EQ(higherOutstandingSide(g, sight, seat, rank, suit), higherOutstandingSide(g, seat, rank, suit))
+                    << "seat " << seat << " rank " << rank << " suit " << suit << " trick " << g.trickNumber;
+            }
+}
+
+}  // namespace
+
+TEST(Knowledge, GatheredSightAnswersAsThePlainCounts) {
+    for (int trumps : {SPADES, NOTRUMPS}) {
+        GameState g;
+        g.rng.seed(static_cast<unsigned>(trumps));
+        dealHands(g);
+        clearKnowledge(g);
+        g.declarer = SOUTH;
+        g.dummy = NORTH;
+        g.declaringTeam = 2;
+        g.trumps = static_cast<i16>(trumps);
+        g.leader = WEST;
+        startOfPlay(g);
+        for (int trick = 1; trick <= 13; ++trick) {
+            g.trickNumber = static_cast<i16>(trick);
+            g.trickLeader[trick] = g.leader;
+            int seat = g.leader;
+            for (int position = 1; position <= 4; ++position, seat = nextSeat(seat)) {
+                expectSightAgrees(g);
+                int slot = 1;
+                while (g.handRank[slot][seat] == 0 || !followsSuit(g, seat, slot, position)) ++slot;
+                recordCard(g, seat, slot, position);
+                afterCard(g, seat, position);
+            }
+            endOfTrick(g);
+        }
+        expectSightAgrees(g);
+        // Outside the shapes the sight holds, it hands the question to the plain count.
+        const CardSight sight = cardSight(g);
+        EXPECT_EQ(higherOutstanding(g, sight, SOUTH, -1, CLUBS), higherOutstanding(g, SOUTH, -1, CLUBS));
+        EXPECT_EQ(higherOutstanding(g, sight, 7, 5, CLUBS), 5);
+    }
 }
