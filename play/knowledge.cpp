@@ -110,46 +110,49 @@ int higherOutstanding(const GameState& g, int seat, int rank, int suit) {
 }
 
 CardSight cardSight(const GameState& g) {
-    // Cards by rank (16 for anything above 15), then summed from the top down.
-    std::array<std::array<std::array<std::int8_t, 17>, 5>, 5> byRank{};
+    CardSight sight;
+    auto add = [&](int who, int suit, int rank) {
+        if (suit < 1 || suit > 4 || rank < 1) return;
+        const std::uint32_t bit = 1u << std::min(rank, 16);
+        if (sight.ranks[who][suit] & bit) sight.doubled = true;
+        sight.ranks[who][suit] |= bit;
+    };
     if (g.trickNumber >= 0 && g.trickNumber <= 13)
         for (int trick = 0; trick <= g.trickNumber; ++trick)
-            for (int s = 1; s <= 4; ++s) {
-                const int suit = g.trickSuit[trick][s], r = g.trickRank[trick][s];
-                if (suit >= 1 && suit <= 4 && r >= 1) ++byRank[0][suit][std::min(r, 16)];
-            }
+            for (int s = 1; s <= 4; ++s) add(0, g.trickSuit[trick][s], g.trickRank[trick][s]);
     for (int seat = 1; seat <= 4; ++seat)
-        for (int slot = 1; slot <= 13; ++slot) {
-            const int suit = g.handSuit[slot][seat], r = g.handRank[slot][seat];
-            if (suit >= 1 && suit <= 4 && r >= 1) ++byRank[seat][suit][std::min(r, 16)];
-        }
-    CardSight sight;
-    for (int who = 0; who <= 4; ++who)
-        for (int suit = 1; suit <= 4; ++suit) {
-            int sum = byRank[who][suit][16];
-            for (int r = 15; r >= 0; --r) {
-                sight.above[who][suit][r] = static_cast<std::int8_t>(sum);
-                sum += byRank[who][suit][r];
-            }
-        }
+        for (int slot = 1; slot <= 13; ++slot) add(seat, g.handSuit[slot][seat], g.handRank[slot][seat]);
     return sight;
 }
 
+namespace {
+
+// Cards in the rank set above `rank` (0..15).
+int countAbove(std::uint32_t ranks, int rank) {
+    std::uint32_t x = ranks >> (rank + 1);
+    x = x - ((x >> 1) & 0x55555555u);
+    x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
+    x = (x + (x >> 4)) & 0x0F0F0F0Fu;
+    return static_cast<int>((x * 0x01010101u) >> 24);
+}
+
+}  // namespace
+
 int higherOutstanding(const GameState& g, const CardSight& sight, int seat, int rank, int suit) {
-    if (!inSight(rank, suit)) return higherOutstanding(g, seat, rank, suit);
+    if (sight.doubled || !inSight(rank, suit)) return higherOutstanding(g, seat, rank, suit);
     if (!countable(g, seat, suit)) return 5;
     if (othersKnownVoid(g, seat, suit)) return 0;
-    int n = 14 - rank - sight.above[0][suit][rank];
+    int n = 14 - rank - countAbove(sight.ranks[0][suit], rank);
     if (n <= 0) return 0;
-    if (seat != 0) n -= sight.above[seat][suit][rank];
+    if (seat != 0) n -= countAbove(sight.ranks[seat][suit], rank);
     return std::max(n, 0);
 }
 
 int higherOutstandingSide(const GameState& g, const CardSight& sight, int seat, int rank, int suit) {
-    if (!inSight(rank, suit)) return higherOutstandingSide(g, seat, rank, suit);
+    if (sight.doubled || !inSight(rank, suit)) return higherOutstandingSide(g, seat, rank, suit);
     if (!countable(g, seat, suit)) return 5;
     int n = higherOutstanding(g, sight, seat, rank, suit);
-    if (onDeclaringSide(g, seat)) n -= sight.above[core::partnerOf(seat)][suit][rank];
+    if (onDeclaringSide(g, seat)) n -= countAbove(sight.ranks[core::partnerOf(seat)][suit], rank);
     return std::max(n, 0);
 }
 

@@ -40,9 +40,10 @@ int higherOutstandingSeen(const core::GameState& g, int seat, int rank, int suit
 // hands and tricks stay as they are while it is used (the void tables may change: they are read
 // afresh at every question). The overloads taking it give exactly the plain queries' results.
 struct CardSight {
-    // [0][suit][rank]: cards of the suit above the rank played so far (tricks 0 .. current);
-    // [seat 1..4][suit][rank]: cards of the suit above the rank in the seat's hand. Ranks 0..15.
-    std::array<std::array<std::array<std::int8_t, 16>, 5>, 5> above{};
+    // [0][suit]: ranks of the suit played so far (tricks 0 .. current), as bits 1 << rank (ranks
+    // above 16 as bit 16); [seat 1..4][suit]: ranks of the suit in the seat's hand.
+    std::array<std::array<std::uint32_t, 5>, 5> ranks{};
+    bool doubled = false;  // some card appears twice: the plain counts answer every question
 };
 CardSight cardSight(const core::GameState& g);
 int higherOutstanding(const core::GameState& g, const CardSight& sight, int seat, int rank, int suit);

@@ -364,6 +364,10 @@ TEST(Knowledge, GatheredSightAnswersAsThePlainCounts) {
             endOfTrick(g);
         }
         expectSightAgrees(g);
+        // A card written twice into the tricks (never so in play) is still counted twice.
+        g.trickSuit[0][WEST] = g.trickSuit[13][WEST];
+        g.trickRank[0][WEST] = g.trickRank[13][WEST];
+        expectSightAgrees(g);
         // Outside the shapes the sight holds, it hands the question to the plain count.
         const CardSight sight = cardSight(g);
         EXPECT_EQ(higherOutstanding(g, sight, SOUTH, -1, CLUBS), higherOutstanding(g, SOUTH, -1, CLUBS));
