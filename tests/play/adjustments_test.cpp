@@ -4,12 +4,12 @@
 #include <string>
 
 #include "core/deal_text.h"
-#include "follow_position.h"
+#include "position.h"
 #include "play/adjustments.h"
 
 namespace {
 
-using followtest::Position;
+using playtest::Position;
 
 const char* const WHICH_HAND = "Consider whether you want\r\nthe lead in your hand\r\n or your partner's";
 const char* const SIGNAL = "Take the opportunity\r\nto send a signal\r\nto your partner in\r\n the card you play";

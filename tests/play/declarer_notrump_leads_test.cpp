@@ -3,14 +3,14 @@
 
 #include <string>
 
-#include "declarer_position.h"
+#include "position.h"
 #include "play/declarer_notrump_leads.h"
 #include "play/knowledge.h"
 #include "play/rules.h"
 
 namespace {
 
-using leadtest::Table;
+using Table = playtest::Position;
 
 // The long suits are recorded at dummy's first card of the hand; South declares, North is dummy.
 TEST(RecordLongSuits, TheLongerSingleHoldingThenTheStrongerSuitWin) {

@@ -3,13 +3,13 @@
 
 #include <string>
 
-#include "declarer_position.h"
+#include "position.h"
 #include "play/knowledge.h"
 #include "play/rules.h"
 
 namespace {
 
-using leadtest::Table;
+using Table = playtest::Position;
 
 struct LeadCase {
     const char* name;

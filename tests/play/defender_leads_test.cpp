@@ -7,12 +7,12 @@
 
 #include "core/deal_text.h"
 #include "core/encodings.h"
-#include "follow_position.h"
+#include "position.h"
 #include "play/rules.h"
 
 namespace {
 
-using followtest::Position;
+using playtest::Position;
 
 // A full deal from West's hand: the other 39 cards go to North, East and South in turn of suit and
 // rank, so that only West's hand (and the auction) shapes the opening lead.

@@ -1,12 +1,12 @@
 // Fourth hand: declarer plays last to West's opening heart lead.
 #include <gtest/gtest.h>
 
-#include "play/follow_position.h"
+#include "play/position.h"
 #include "play/second_hand.h"
 
 namespace {
 
-using followtest::Position;
+using playtest::Position;
 
 TEST(FourthHand, WinsCheaplyOrKeepsItsCards) {
     struct Case {

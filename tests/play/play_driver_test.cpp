@@ -9,13 +9,13 @@
 #include "core/deal_text.h"
 #include "core/encodings.h"
 #include "core/trick_rules.h"
-#include "follow_position.h"
+#include "position.h"
 #include "play/knowledge.h"
 #include "play/play_driver.h"
 
 namespace {
 
-using followtest::Position;
+using playtest::Position;
 
 // Records what the message scroll was asked to show.
 struct Shown {

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "core/dealing.h"
-#include "play/follow_position.h"
+#include "play/position.h"
 #include "play/second_hand.h"
 
 namespace {
 
-using followtest::Position;
+using playtest::Position;
 
 struct Case {
     const char* name;

@@ -1,12 +1,12 @@
 // Third hand: partner has led and the right-hand opponent has played.
 #include <gtest/gtest.h>
 
-#include "play/follow_position.h"
+#include "play/position.h"
 #include "play/second_hand.h"
 
 namespace {
 
-using followtest::Position;
+using playtest::Position;
 
 struct Case {
     const char* name;
