@@ -1,8 +1,0 @@
-// The tests of the later positions' card families use the shared table position.
-#pragma once
-
-#include "position.h"
-
-namespace followtest {
-using playtest::Position;
-}  // namespace followtest
