@@ -18,6 +18,10 @@ void watch(core::GameState& g) {
 
 // Lets the windows run until `ms` milliseconds have passed since `start`; ends at once on a request.
 void waitFrame(core::GameState& g, std::uint32_t start, std::uint32_t ms) {
+    if (!g.frontend.tickCount) {  // no clock to wait by: the frames only let the windows run
+        core::pumpEvents(g);
+        return;
+    }
     for (;;) {
         core::pumpEvents(g);
         watch(g);

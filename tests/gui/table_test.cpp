@@ -805,3 +805,23 @@ TEST(TableWindow, TheClothIsTheColourOrTheTextureInRows) {
         EXPECT_EQ(t.messagelabel[3]->palette().color(QPalette::WindowText), QColor(0, 0, 0));
     }
 }
+
+TEST(TableWindow, MissingSheetsLeaveTheCardsWithoutPicturesAndTheTableGoesOn) {
+    GameState g;
+    useScreen(g, 800, 600);
+    g.appFolder = "/nonexistent/";
+    ASSERT_FALSE(dealFromText(g, DEAL).has_value());
+    std::vector<std::string> boxes;
+    g.frontend.messageBox = [&](const std::string& text, const std::string&, Icon, Buttons) {
+        boxes.push_back(text);
+        return Answer::Ok;
+    };
+    CardTable t(g);
+    t.show();
+    EXPECT_FALSE(t.vcCard[1]->hasPicture());
+    EXPECT_TRUE(t.tile.isNull());
+    table::refreshTable(t, 0, 0);
+    table::dealAnimation(t);
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(t.cloth.pixelColor(3, 3), table::tableColourOf(g.tableColour));
+}
