@@ -56,12 +56,27 @@ TEST_P(SelfPlay, EveryCallIsLegalEveryCardFollowsAndTheCardStaysSane) {
         // Each trump lead adds one, also after the rules have set 4 or 5, so only the floor holds.
         ASSERT_GE(g.trumpStage, 0);
     };
+    // Every trick goes to the highest trump, or else to the highest card of the suit led.
+    long wrongWinners = 0, tricksGathered = 0;
+    g.frontend.gatherTrick = [&](int winner) {
+        ++tricksGathered;
+        const int trick = g.trickNumber - 1, led = g.trickSuit[trick][g.trickLeader[trick]];
+        int best = 0, bestScore = -1;
+        for (int seat = 1; seat <= 4; ++seat) {
+            const int suit = g.trickSuit[trick][seat], rank = g.trickRank[trick][seat];
+            const int score = suit == g.trumps ? 200 + rank : suit == led ? 100 + rank : 0;
+            if (score > bestScore) best = seat, bestScore = score;
+        }
+        if (winner != best) ++wrongWinners;
+    };
     const long hands = 1500;
     runHands(g, LoopLimits{hands, false});
 
     EXPECT_EQ(h.deals, hands);
     EXPECT_EQ(h.illegalCalls, 0);
     EXPECT_EQ(h.illegalCards, 0);
+    EXPECT_EQ(wrongWinners, 0);
+    EXPECT_EQ(tricksGathered, 12 * handsPlayed);  // the thirteenth is not gathered
     EXPECT_EQ(g.illegalChoiceFallbacks, 0) << "last replaced choice: " << g.illegalChoiceRule;
     EXPECT_EQ(h.cards, 52 * handsPlayed);
     EXPECT_EQ(tricksSeen, 13 * handsPlayed);
