@@ -146,6 +146,9 @@ void showTable(QtFrontend& f) {
         t.show();
     }
     setTaskbar(false);
+    // A run restarted after the screen was turned resumes the hand it saved; the main menu does
+    // this when there is one.
+    if (g.restarted && !g.frontend.mainMenu) g.loadRequested = core::YES;
     QCoreApplication::processEvents();
     if (f.firstPaintMs < 0) f.firstPaintMs = f.ticks.elapsed();
 }
