@@ -60,7 +60,7 @@ core::Answer askBox(QtFrontend& f, const std::string& text, const std::string& t
 void watchOrientation(QtFrontend& f) {
     core::GameState& g = *f.g;
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize now = screen ? screen->size() : QSize();
+    const QSize now = screen ? screen->availableGeometry().size() : QSize();
     const auto w = static_cast<std::int32_t>(now.width() * core::TWIPS_PER_PIXEL);
     const auto h = static_cast<std::int32_t>(now.height() * core::TWIPS_PER_PIXEL);
     if (!core::orientationQuestionDue(g, f.commandLine, w, h)) return;
@@ -138,8 +138,8 @@ void showTable(QtFrontend& f) {
     CardTable& t = *f.table;
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize wanted(screenPixelsWide(g), screenPixelsHigh(g));
-    if (screen && screen->size() == wanted) {
-        t.setGeometry(screen->geometry());
+    if (screen && screen->availableGeometry().size() == wanted) {
+        t.setGeometry(screen->availableGeometry());
         t.showMaximized();
     } else {
         t.resize(wanted);
@@ -184,10 +184,13 @@ void installQtFrontend(core::GameState& g, QtFrontend& f, const std::vector<std:
     fe.secondsSinceMidnight = [] { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; };
     fe.tickCount = [fp] { return static_cast<std::uint32_t>(fp->ticks.elapsed()); };
     fe.orientationWatch = [fp] { watchOrientation(*fp); };
+    // The desktop's panels cannot be hidden here, so the table is laid out for the work area
+    // they leave (the whole screen when there are none).
     fe.screenPixels = []() -> std::pair<int, int> {
         const QScreen* s = QGuiApplication::primaryScreen();
         if (!s) return {0, 0};
-        return {s->size().width(), s->size().height()};
+        const QSize area = s->availableGeometry().size();
+        return {area.width(), area.height()};
     };
 
     fe.messageBox = [fp](const std::string& text, const std::string& title, core::Icon icon, core::Buttons buttons) {
