@@ -107,6 +107,7 @@ void attachTableWindows(CardTable& t) {
     const int cls = classOfScreen(t.screenClassWidth, t.screenClassHeight);
     for (int suit = 1; suit <= 4; ++suit) symbols[suit] = clipPicture(t.classSheet, suitSymbolRect(cls, suit));
     if (!symbols[1].isNull()) entry->setSuitSymbols(symbols, QColor(0xC0, 0xC0, 0xC0));
+    entry->setLabelColour(textColours(g.texture).text);  // the labels beside the bid buttons read like the table's
     installExplanations(g, &t, t.mnuReview);
     // The close box takes the Score Table window with it.
     t.onUserClose = [entry] {
