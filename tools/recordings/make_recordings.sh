@@ -82,7 +82,7 @@ PHRASES=(1 2 3 4 5 6 7 11 12 13 14 15 31 32 33 34 35 18 24 25 20 19 29 21 22 26 
 
 # Voice settings: espeak-ng voice with its variant, pitch (0..99), words a minute.
 VOICE_NAME=([1]="Wren" [2]="Alder" [3]="Tam")
-VOICE_SPEC=([1]="en-gb+f3" [2]="en-us+m3" [3]="en-gb-scotland+m1")
+ESPEAK_VOICE=([1]="en-gb+f3" [2]="en-us+m3" [3]="en-gb-scotland+m1")
 VOICE_PITCH=([1]=72 [2]=30 [3]=50)
 VOICE_SPEED=([1]=165 [2]=145 [3]=185)
 
@@ -116,7 +116,7 @@ table="$work/phrases.txt"
 make_voice() {
     local work="$work/v$1" serial=0
     mkdir -p "$work"
-    local v=$1 spec=${VOICE_SPEC[$1]} pitch=${VOICE_PITCH[$1]} speed=${VOICE_SPEED[$1]}
+    local v=$1 voice=${ESPEAK_VOICE[$1]} pitch=${VOICE_PITCH[$1]} speed=${VOICE_SPEED[$1]}
     local -A start=() end=() file=()
     local p text clip n s e
 
@@ -144,7 +144,7 @@ make_voice() {
         text=${TEXT[$p]:-}
         if [[ $p == 20 ]]; then text="Hello, I am ${VOICE_NAME[$v]}. Shall we play a hand of bridge?"; fi
         new_file clip
-        speak "$clip" "$spec" "$pitch" "$speed" "$text"
+        speak "$clip" "$voice" "$pitch" "$speed" "$text"
         if [[ -z ${start[$p]:-} ]]; then
             # First gap with room for the phrase at its own length.
             n=$(($(length_ms "$clip") + LEAD_MS + TAIL_MS))
@@ -191,10 +191,10 @@ ANNOUNCER=(en-gb-x-rp+m7 45 160)   # the voice of the short remarks
 tone() {
     local result=$1 seconds=$2 type=$3
     shift 3
-    local spec=() n
-    for n in "$@"; do spec+=("$type" "$n"); done
+    local tones=() n
+    for n in "$@"; do tones+=("$type" "$n"); done
     # Made at 48 000 samples a second (the plucked string needs it), then brought down.
-    sox -r 48000 -c 1 -n "${FORMAT[@]}" "$result" synth "$seconds" "${spec[@]}" remix - \
+    sox -r 48000 -c 1 -n "${FORMAT[@]}" "$result" synth "$seconds" "${tones[@]}" remix - \
         fade 0.005 "$seconds" "$(awk -v s="$seconds" 'BEGIN { print s * 0.6 }')" norm -3
 }
 
