@@ -162,9 +162,10 @@ Next auction(Loop& loop) {
         loop.label = 203;
         if (g.loadRequested) {
             const LoadResult r = loadGame(g);
+            if (r == LoadResult::Loaded) return Next::Auction;  // the loaded deal is bid from the start
             if (r == LoadResult::Problem) return Next::NewDeal;
-            if (r == LoadResult::Cancelled) g.dealer = static_cast<i16>(previousSeat(g.dealer));
-            continue;  // a loaded deal, or the same one again, is bid from the start
+            g.dealer = static_cast<i16>(previousSeat(g.dealer));  // cancelled: the same deal again
+            continue;
         }
         if (g.abortRequested) {
             runAbort(g);
@@ -418,12 +419,9 @@ void runLoop(Loop& loop, Next next) {
 
 void runHands(GameState& g, const LoopLimits& limits) {
     Loop loop{g, limits};
-    Next first = Next::NewDeal;
-    if (g.loadRequested) {
-        const LoadResult r = loadGame(g);
-        if (r == LoadResult::Loaded) first = Next::Auction;
-    }
     try {
+        Next first = Next::NewDeal;
+        if (g.loadRequested && loadGame(g) == LoadResult::Loaded) first = Next::Auction;
         runLoop(loop, first);
     } catch (ProgramError& e) {
         if (e.routine.empty()) {

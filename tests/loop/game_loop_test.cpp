@@ -158,6 +158,33 @@ TEST_F(LoopTest, CancelledLoadAtTheEndOfAnAuctionBidsTheSameDealAgain) {
     EXPECT_EQ(h.cards, 52);
 }
 
+TEST_F(LoopTest, LoadDuringTheAuctionBidsTheLoadedDealAfreshWithItsOwnDealer) {
+    GameState other;
+    ASSERT_FALSE(dealFromText(other, FLAT));
+    other.dealer = EAST;
+    const std::string flat = *savedGameRecord(other);
+    int entries = 0, staleMemoryAtSecondAuction = -1;
+    auto entry = g.frontend.showBidEntry;
+    g.frontend.showBidEntry = [&](bool d, bool r, const std::string& text) {
+        if (++entries == 1) {
+            g.savedGameImage = flat;
+            g.loadRequested = YES;
+            g.staymanAsker = WEST;  // memory of the abandoned auction
+        } else if (staleMemoryAtSecondAuction < 0) {
+            staleMemoryAtSecondAuction = g.staymanAsker;
+        }
+        entry(d, r, text);
+    };
+    std::vector<std::string> dealsBid;
+    h.onAuctionDone = [&] { dealsBid.push_back(dealToText(g)); };
+    replay(STRONG, WEST);
+    playLoaded();
+    ASSERT_EQ(dealsBid.size(), 1u);
+    EXPECT_EQ(dealsBid[0], FLAT);
+    EXPECT_EQ(g.dealer, EAST);
+    EXPECT_EQ(staleMemoryAtSecondAuction, 0);
+}
+
 TEST_F(LoopTest, LoadFromAFilePutsItsDealOnTheTable) {
     ASSERT_FALSE(dealFromText(g, STRONG));
     g.dealer = EAST;
