@@ -145,20 +145,24 @@ void MessageScroll::prepare(const std::string& text) {
     ok_->setFont(designFont("Liberation Serif", 8.25, true, g_.scaleX));
     const QSize button = QSize(std::max(ok_->sizeHint().width(), static_cast<int>(57 * g_.scaleX)),
                                std::max(ok_->sizeHint().height(), static_cast<int>(25 * g_.scaleY)));
-    // An empty or very short text still leaves room for the button.
-    b_ = std::max(measured.width(), button.width());
-    h_ = std::max(measured.height(), QFontMetrics(label_->font()).height());
-
     topH_ = static_cast<int>(std::lround(sizes_.topH * g_.scaleY));
     bottomH_ = static_cast<int>(std::lround(sizes_.bottomH * g_.scaleY));
+    // The label starts a little inside the top roll; its text is held down to a small gap below
+    // the roll by a top margin, and the label is measured with that margin.
+    const int labelTop = static_cast<int>(std::lround(0.8 * topH_));
+    const int gap = std::max(2, static_cast<int>(std::lround(2 * g_.scaleY)));
+    const int margin = topH_ - labelTop + gap;
+    label_->setContentsMargins(0, margin, 0, 0);
+    // An empty or very short text still leaves room for the button.
+    b_ = std::max(measured.width(), button.width());
+    h_ = std::max(measured.height(), QFontMetrics(label_->font()).height()) + margin;
     const int width = 2 * b_;
     setFixedSize(width, topH_ + h_ + bottomH_);
 
     outline_ = convertScrollOutline(corners_, sizes_, b_, h_, g_.scaleY);
     setMask(QRegion(outline_, Qt::WindingFill));
 
-    label_->setGeometry(static_cast<int>(std::lround((0.8 * width - b_) / 2)), static_cast<int>(std::lround(0.8 * topH_)),
-                        b_, h_);
+    label_->setGeometry(static_cast<int>(std::lround((0.8 * width - b_) / 2)), labelTop, b_, h_);
     ok_->resize(button);
     ok_->move((width - button.width()) / 2,
               topH_ + h_ + static_cast<int>(std::lround((bottomH_ - button.height()) / 1.5)));

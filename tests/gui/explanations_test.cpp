@@ -214,6 +214,32 @@ TEST(MessageScroll, OutlineFollowsTheWidthAndTheSheetsHeight) {
                            QPoint(160, 195)}));  // on the bottom roll: 150 + 30 x 1.5
 }
 
+TEST(MessageScroll, TheTextLiesOnTheSheetClearOfBothRolls) {
+    const QString text = "No cards have\n   been played in\n      this hand yet !!";
+    for (auto [w, h] : {std::pair{640, 480}, std::pair{1024, 768}, std::pair{1600, 1200}}) {
+        GameState g;
+        g.appFolder = std::string(DUDUDU_DATA) + "/";
+        g.screenWidth = w * 15;
+        g.screenHeight = h * 15;
+        computeScale(g);
+        QWidget window;
+        window.resize(w, h);
+        table::MessageScroll scroll(g, &window);
+        scroll.prepare(text.toStdString());
+        const QImage roll(QString::fromStdString(g.appFolder + "scrolltop.png"));
+        ASSERT_FALSE(roll.isNull());
+        const int sheetTop = static_cast<int>(std::lround(roll.height() * g.scaleY));
+        const int sheetBottom = sheetTop + scroll.textHeight();
+        // Where the label draws its lines (top-aligned in its contents).
+        const QLabel* label = scroll.findChild<QLabel*>("Label1");
+        const int textTop = label->y() + label->contentsRect().top();
+        const int textBottom = textTop + QFontMetrics(label->font()).boundingRect(QRect(0, 0, 10000, 10000),
+                                                                                   Qt::AlignLeft | Qt::AlignTop, text).height();
+        EXPECT_GT(textTop, sheetTop) << w << ": the first line touches the top roll";
+        EXPECT_LE(textBottom, sheetBottom) << w << ": the last line runs onto the bottom roll";
+    }
+}
+
 TEST(MessageScroll, BiddingHintShowsItsLinesOnAScrollTwiceAsWideAsTheText) {
     Table t;
     bidding_fixture::dealHands(t.g, {{SOUTH, "AKJ32.K54.Q65.43"}});
