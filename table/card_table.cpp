@@ -469,6 +469,13 @@ void CardTable::sizeOutlines() {
     // The card-key labels follow the fan of South's cards.
     for (int i = 0; i < 13; ++i)
         Fcardlabel[i]->move(cardKeyLabelPlace(g, i, faceSize.width(), faceSize.height(), Fcardlabel[i]->height()));
+    // The "+" is raised above the other key labels, but its sign stays a little below the last
+    // card: with a large font the raise alone would put it on the card's lower edge.
+    QLabel* plus = Fcardlabel[12];
+    const QFontMetrics fm(plus->font());
+    const int inkTop = (plus->height() - fm.height()) / 2 + fm.ascent() + fm.tightBoundingRect(plus->text()).top();
+    const int clear = southFacePlace(g, 13).y() + faceSize.height() + std::max(2, scaledY(g, 30));
+    if (plus->y() + inkTop < clear) plus->move(plus->x(), clear - inkTop);
 }
 
 void CardTable::paintEvent(QPaintEvent*) {

@@ -110,6 +110,38 @@ INSTANTIATE_TEST_SUITE_P(ScreenClasses, TableScaling,
                              return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
                          });
 
+// The rows of a label's own pixels (its text drawn on nothing), in the table's coordinates.
+static QRect inkOf(QLabel* label) {
+    QImage img(label->size(), QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    label->render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
+    QRect ink;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qAlpha(img.pixel(x, y)) > 0) ink |= QRect(x, y, 1, 1);
+    return ink.translated(label->pos());
+}
+
+TEST(TableScaling, CardKeyLabelsAreDrawnBelowSouthsCards) {
+    for (auto [w, h] : {std::pair{640, 480}, std::pair{1024, 768}, std::pair{1600, 1200}, std::pair{1920, 1080}}) {
+        GameState g;
+        useScreen(g, w, h);
+        CardTable t(g);
+        for (QLabel* l : t.Fcardlabel) {
+            const QRect ink = inkOf(l);
+            ASSERT_FALSE(ink.isEmpty()) << l->text().toStdString();
+            for (int slot = 1; slot <= 13; ++slot)
+                EXPECT_FALSE(ink.intersects(QRect(table::southFacePlace(g, slot), t.faceSize)))
+                    << w << "x" << h << " " << l->text().toStdString() << " on card " << slot;
+        }
+        // The "+" still sits under the last card, raised above the F labels' line.
+        const QRect plus = t.Fcardlabel[12]->geometry(), last(table::southFacePlace(g, 13), t.faceSize);
+        EXPECT_GE(plus.left(), last.left());
+        EXPECT_LE(plus.right(), last.right());
+        EXPECT_LT(plus.top(), t.Fcardlabel[11]->geometry().bottom());
+    }
+}
+
 // ---------------------------------------------------------------- hands played on the table
 
 namespace {
