@@ -268,6 +268,9 @@ void showHandFaceUp(CardTable& t, int seat, int target) {
                          "Nobody's Perfect", core::Icon::Error);
         core::saveHand(t.g, core::SaveMode::Temporary);
     }
+    // The top cards of West's and East's rows reach the player's name (large cards, a long
+    // name): the name stays in front of the row so it can be read.
+    if (seat >= core::WEST && seat <= core::EAST && t.namelabel[seat - 1]) t.namelabel[seat - 1]->raise();
 }
 
 void layOutFaceUp(CardTable& t, int seat, int target) {

@@ -507,6 +507,50 @@ TEST(TableCards, HiddenHandsStayCentredAsTheyShrinkAndDummyLiesFaceUp) {
         }
 }
 
+TEST(TableCards, NamesOfWestAndEastStayInFrontOfTheirFaceUpRows) {
+    struct Case {
+        int w, h, cardSize;
+        const char* west;
+        const char* east;
+    } cases[] = {{640, 480, 0, "WEST", "EAST"},       {640, 480, 1, "Maximilian", "Bartholomew"},
+                 {1024, 768, 0, "WEST", "EAST"},      {1024, 768, 1, "Maximilian", "Bartholomew"},
+                 {1600, 1200, 0, "WEST", "EAST"},     {1600, 1200, 1, "WEST", "EAST"}};
+    int crossings = 0;
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        GameState g;
+        useScreen(g, c.w, c.h);
+        g.userFolder = dir.path().toStdString() + "/";
+        g.setupFilePath = g.userFolder + "scores.vaz";
+        g.cardSize = static_cast<i16>(c.cardSize);
+        g.playerNames[WEST] = c.west;
+        g.playerNames[EAST] = c.east;
+        table::QtFrontend f;
+        table::installQtFrontend(g, f, {});
+        ASSERT_FALSE(dealFromText(g, DEAL).has_value());
+        CardTable t(g);
+        f.table = &t;
+        t.firstActivation();
+        g.gameState = 0;
+        g.showAllHands = 1;
+        table::refreshTable(t, 0, 0);
+        const QObjectList& stack = t.children();  // later children lie in front
+        for (int seat : {WEST, EAST}) {
+            QLabel* name = t.namelabel[seat - 1];
+            ASSERT_TRUE(name->isVisibleTo(&t));
+            for (int n = 1; n <= 52; ++n) {
+                table::MaskedPicture* face = t.vcCard[n];
+                if (!face->isVisibleTo(&t) || !face->geometry().intersects(name->geometry())) continue;
+                ++crossings;
+                EXPECT_GT(stack.indexOf(name), stack.indexOf(face))
+                    << c.w << " card size " << c.cardSize << ": " << c.west << "/" << c.east << " under card " << n;
+            }
+        }
+        f.table = nullptr;
+    }
+    EXPECT_GT(crossings, 0) << "no case lays a card over a name";
+}
+
 TEST(TableCards, RefreshModesShowTakeAndClearTheTrick) {
     Table640 x;
     x.contract(SOUTH, 44);
