@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegion>
@@ -17,6 +18,7 @@
 #include "bidding/hand_fixture.h"
 #include "core/encodings.h"
 #include "core/game_state.h"
+#include "core/screen.h"
 #include "table/bid_entry.h"
 #include "table/masked_picture.h"
 #include "table/score_table.h"
@@ -346,6 +348,34 @@ TEST(BidEntry, BoardsSitAboveSouthsCards) {
                 if (child->isWindow() || child->objectName() == "buttonpushedshape") continue;
                 EXPECT_TRUE(QRect(QPoint(0, 0), board.size()).contains(child->geometry()))
                     << w << " " << child->objectName().toStdString();
+            }
+        }
+    }
+}
+
+TEST(BidEntry, StandardLabelsKeepClearOfEveryButton) {
+    // The labels are as tall as the buttons' rows and sit between the columns: on every screen
+    // class each keeps a few pixels from every button, and the board stays at its place.
+    for (auto [w, h] : {std::pair{640, 480}, std::pair{1024, 768}, std::pair{1600, 1200}, std::pair{1024, 600},
+                        std::pair{768, 1024}}) {
+        GameState g;
+        g.appFolder = std::string(DUDUDU_DATA) + "/";
+        g.screenWidth = w * 15;
+        g.screenHeight = h * 15;
+        computeScale(g);
+        QWidget table;
+        table.resize(w, h);
+        table::BidEntry* entry = table::createBidEntry(g, &table);
+        QWidget* board = entry->board(STANDARD);
+        EXPECT_EQ(board->x(), static_cast<int>(g.scaleX * 2280 / 120) * 8) << w;
+        const int room = std::max(3, static_cast<int>(4 * g.scaleX));
+        for (int i = 0; i < 15; ++i) {
+            const QLabel* label = board->findChild<QLabel*>(QStringLiteral("Label1%1").arg(i));
+            ASSERT_NE(label, nullptr);
+            for (int j = 0; j < 15; ++j) {
+                const QRect button = board->findChild<QPushButton*>(QStringLiteral("bidbutton%1").arg(j))->geometry();
+                EXPECT_FALSE(label->geometry().adjusted(-room, 0, room, 0).intersects(button))
+                    << w << "x" << h << " label " << i << " touches button " << j;
             }
         }
     }
