@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/encodings.h"
+#include "core/trick_rules.h"
 #include "core/wait.h"
 #include "play/adjustments.h"
 #include "play/knowledge.h"
@@ -21,15 +22,6 @@ bool holdsCard(const GameState& g, int seat, int slot) {
     return slot >= 1 && slot <= 13 && g.handRank[slot][seat] != 0;
 }
 
-// The lowest card of the suit (first slot on ties); 0 when the seat holds none.
-int lowestOfSuit(const GameState& g, int seat, int suit) {
-    int best = 0;
-    for (int slot = 1; slot <= 13; ++slot)
-        if (holdsInSlot(g, seat, slot, suit) && (best == 0 || g.handRank[slot][seat] < g.handRank[best][seat]))
-            best = slot;
-    return best;
-}
-
 // The lowest card the seat holds (lowest rank, first suit on ties).
 int lowestCard(const GameState& g, int seat) {
     int best = 0;
@@ -39,11 +31,6 @@ int lowestCard(const GameState& g, int seat) {
         if (r < b || (r == b && g.handSuit[slot][seat] < g.handSuit[best][seat])) best = slot;
     }
     return best;
-}
-
-bool followsSuit(const GameState& g, const Turn& t, int slot) {
-    if (t.position == 1) return true;
-    return g.handSuit[slot][t.seat] == g.ledSuit || countInSuit(g, t.seat, g.ledSuit) == 0;
 }
 
 int dispatch(GameState& g, const Turn& t) {
@@ -70,13 +57,13 @@ int legalChoice(GameState& g, const Turn& t, int slot) {
     if (!holdsCard(g, t.seat, slot)) {
         ++g.emptyChoiceFallbacks;
         g.illegalChoiceRule = g.explanation;
-        const int led = t.position == 1 ? 0 : lowestOfSuit(g, t.seat, g.ledSuit);
+        const int led = t.position == 1 ? 0 : suitProfile(g, t.seat, g.ledSuit).lowest;
         return led != 0 ? led : lowestCard(g, t.seat);
     }
-    if (!followsSuit(g, t, slot)) {
+    if (!core::followsSuit(g, t.seat, slot, t.position)) {
         ++g.illegalChoiceFallbacks;
         g.illegalChoiceRule = g.explanation;
-        return lowestOfSuit(g, t.seat, g.ledSuit);
+        return suitProfile(g, t.seat, g.ledSuit).lowest;
     }
     return slot;
 }
