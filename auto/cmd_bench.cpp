@@ -6,8 +6,8 @@
 
 #include "auto/cli.h"
 #include "core/encodings.h"
-#include "core/game_loop.h"
-#include "core/headless.h"
+#include "game/game_loop.h"
+#include "game/headless.h"
 
 namespace {
 
@@ -15,9 +15,9 @@ int bench(const cli::Args& args) {
     cli::checkOptions(args, {"--hands"});
     const long hands = args.getInt("--hands", 1, 100000000L, 1000);
     core::GameState g;
-    core::Headless h;
+    game::Headless h;
     h.keepMessages = false;
-    core::attachHeadless(g, h);
+    game::attachHeadless(g, h);
     g.rng.seed(1);
     cli::applyCommonOptions(g, args);
     if (g.rubberScoring == 1) g.scoreCard[3] = g.scoreCard[4] = 999;
@@ -26,9 +26,9 @@ int bench(const cli::Args& args) {
     const int winsBefore = g.teamWins[1] + g.teamWins[2];
 
     const auto start = std::chrono::steady_clock::now();
-    core::LoopLimits limits;
+    game::LoopLimits limits;
     limits.deals = hands;
-    core::runHands(g, limits);
+    game::runHands(g, limits);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     char fingerprint[17];

@@ -9,11 +9,11 @@
 #include "core/deal_text.h"
 #include "core/dealing.h"
 #include "core/encodings.h"
-#include "core/game_loop.h"
-#include "core/headless.h"
 #include "core/saved_game.h"
 #include "core/scoring.h"
 #include "core/trick_rules.h"
+#include "game/game_loop.h"
+#include "game/headless.h"
 
 namespace {
 
@@ -50,8 +50,8 @@ std::string contractText(const core::GameState& g) {
 int runDeal(const cli::Args& args, bool play) {
     cli::checkOptions(args, {"--deal", "--south"});
     core::GameState g;
-    core::Headless h;
-    core::attachHeadless(g, h);
+    game::Headless h;
+    game::attachHeadless(g, h);
     g.rng.seed(1);
     cli::applyCommonOptions(g, args);
     if (g.rubberScoring == 1) g.scoreCard[3] = g.scoreCard[4] = 999;
@@ -138,10 +138,10 @@ int runDeal(const cli::Args& args, bool play) {
                   << ",\"score\":{\"ns\":" << ns << ",\"ew\":" << ew << "}}}\n";
     };
 
-    core::LoopLimits limits;
+    game::LoopLimits limits;
     limits.deals = 0;
     limits.auctionOnly = !play;
-    core::runHands(g, limits);
+    game::runHands(g, limits);
     if (play && g.contractBid == 0) std::cout << "{\"result\":{\"contract\":\"passed\"}}\n";
     return 0;
 }

@@ -8,11 +8,11 @@
 #include "bidding/cascade.h"
 #include "core/dealing.h"
 #include "core/encodings.h"
-#include "core/game_loop.h"
-#include "core/headless.h"
+#include "core/knowledge.h"
 #include "core/saved_game.h"
 #include "core/trick_rules.h"
-#include "play/knowledge.h"
+#include "game/game_loop.h"
+#include "game/headless.h"
 #include "play/play_driver.h"
 
 namespace {
@@ -22,10 +22,10 @@ using core::GameState;
 // A game with the headless front end and a fresh random deal.
 struct Table {
     GameState g;
-    core::Headless h;
+    game::Headless h;
     explicit Table(unsigned seed) {
         h.keepMessages = false;
-        core::attachHeadless(g, h);
+        game::attachHeadless(g, h);
         g.rng.seed(seed);
         g.scoreCard[3] = g.scoreCard[4] = 999;
     }
@@ -34,7 +34,7 @@ struct Table {
         for (auto& trick : g.trickRank) trick.fill(0);
         g.firstLeadSuit.fill(0);
         g.leader = g.declarer = g.trumps = 0;
-        play::clearKnowledge(g);
+        core::clearKnowledge(g);
         core::dealHands(g);
     }
     void auction() {
@@ -90,7 +90,7 @@ void BM_ChooseCard(benchmark::State& state) {
         core::startOfPlay(g);
         g.trickLeader[1] = g.leader;
         core::beforeCard(g, g.leader);
-        play::suitCounts(g, g.leader);
+        core::suitCounts(g, g.leader);
         play::Turn turn;
         turn.seat = g.leader;
         turn.lho = core::nextSeat(g.leader);
@@ -110,7 +110,7 @@ BENCHMARK(BM_ChooseCard);
 // A whole hand through the game loop: new deal, auction, thirteen tricks, scoring, bookkeeping.
 void BM_WholeHand(benchmark::State& state) {
     Table t(4);
-    for (auto _ : state) core::runHands(t.g, core::LoopLimits{1, false});
+    for (auto _ : state) game::runHands(t.g, game::LoopLimits{1, false});
     state.counters["cards"] = benchmark::Counter(static_cast<double>(t.h.cards), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_WholeHand);

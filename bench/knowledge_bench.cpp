@@ -4,8 +4,8 @@
 
 #include "core/dealing.h"
 #include "core/encodings.h"
+#include "core/knowledge.h"
 #include "core/trick_rules.h"
-#include "play/knowledge.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ int firstLegalSlot(const core::GameState& g, int seat, int position) {
 // A fresh deal and contract, ready for the opening lead.
 void newHand(core::GameState& g, int trumps) {
     core::dealHands(g);
-    play::clearKnowledge(g);
+    core::clearKnowledge(g);
     for (auto& trick : g.trickRank) trick.fill(0);
     g.declarer = core::SOUTH;
     g.dummy = core::NORTH;
@@ -38,7 +38,7 @@ void playHand(core::GameState& g, bool counts) {
         int seat = g.leader;
         for (int position = 1; position <= 4; ++position, seat = core::nextSeat(seat)) {
             core::beforeCard(g, seat);
-            if (counts) play::suitCounts(g, seat);
+            if (counts) core::suitCounts(g, seat);
             core::recordCard(g, seat, firstLegalSlot(g, seat, position), position);
             core::afterCard(g, seat, position);
         }

@@ -7,7 +7,7 @@ namespace bidding {
 
 // The one rule before all others: a hand of thirteen cards in one suit bids seven of it.
 static int allTrumps(GameState& g, int seat) {
-    const LongSuit longest = longestSuit(g, seat);
+    const core::LongSuit longest = longestSuit(g, seat);
     if (longest.length == 13 && high(g) < 70 + longest.suit)
         return bid(g, 7, longest.suit, "You have all the trumps - don't muck around, just bid out");
     return 0;

@@ -173,7 +173,7 @@ int competitiveRules(GameState& g, int seat) {
     const int partner = core::partnerOf(seat);
     const int hcp = highCardPoints(g, seat);
     const int tp = totalPoints(g, seat);
-    const LongSuit longest = longestSuit(g, seat);
+    const core::LongSuit longest = longestSuit(g, seat);
     const int length = longest.length, s = longest.suit;
     const int o = opp(g, seat, s);
     const int p = previousCall(g, partner, seat);

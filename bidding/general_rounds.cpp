@@ -4,9 +4,9 @@
 #include <initializer_list>
 
 #include "bidding/auction.h"
-#include "bidding/evaluation.h"
 #include "bidding/round_helpers.h"
 #include "bidding/rules.h"
+#include "core/evaluation.h"
 
 namespace bidding {
 

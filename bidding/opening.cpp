@@ -26,7 +26,7 @@ int suitsOfFiveOrMore(const GameState& g, int seat) {
 int openingRules(GameState& g, int seat) {
     const int hcp = highCardPoints(g, seat);
     const bool bal = isBalanced(g, seat);
-    const LongSuit ls = longestSuit(g, seat);
+    const core::LongSuit ls = longestSuit(g, seat);
     const int system = g.biddingSystem;
 
     if (system == STANDARD && hcp >= 16 && hcp <= 18 && bal)
@@ -50,7 +50,7 @@ int openingRules(GameState& g, int seat) {
 
     if (hcp >= 6 && hcp <= 10 && ls.length >= 7) {
         const int tricks = preemptTricks(g, seat, ls.suit);
-        if (tricks != NOT_SUITABLE && tricks > 5)
+        if (tricks != core::NOT_SUITABLE && tricks > 5)
             return bid(g, 3, ls.suit, "Bid defensive pre-empt 3 bid with a strong 7+ card suit & 6-10 HCP & 6 or 7 tricks");
     }
 

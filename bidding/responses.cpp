@@ -1,9 +1,9 @@
 // The opener's partner: the first response while the opener has not called again, and the later
 // rounds once the opener has rebid.
 #include "bidding/auction.h"
-#include "bidding/evaluation.h"
 #include "bidding/round_helpers.h"
 #include "bidding/rules.h"
+#include "core/evaluation.h"
 
 namespace bidding {
 
@@ -92,7 +92,7 @@ int firstResponse(GameState& g, int seat) {
     const int p1 = g.auction[1][partner];
     const int hcp = highCardPoints(g, seat);
     const int tp = totalPoints(g, seat);
-    const LongSuit ls = longestSuit(g, seat);
+    const core::LongSuit ls = longestSuit(g, seat);
     const bool balanced = isBalanced(g, seat);
 
     // For the hint: the Stayman ask with a four-card major over a 1NT opening still standing.
@@ -299,13 +299,13 @@ int laterResponse(GameState& g, int seat) {
     }
 
     // A long suit opposite partner's no trumps: bid the tricks it may take (not in a hint).
-    const LongSuit ls = longestSuit(g, seat);
+    const core::LongSuit ls = longestSuit(g, seat);
     const int s = ls.suit;
     const bool partnerNoTrumps = (round == 2 && (isNoTrumpBid(p1) || isNoTrumpBid(p2))) ||
                                  (round == 3 && isBidIn(m2, s) && isNoTrumpBid(p2) && levelOf(p2) <= 5);
     if (!g.hintRun && ls.length >= 6 && !isNoTrumpBid(m1) && !isNoTrumpBid(m2) && partnerNoTrumps) {
         int level = longSuitLevel(g, seat, s, ls.length);
-        if (level != NOT_SUITABLE) {
+        if (level != core::NOT_SUITABLE) {
             // Two diamonds would read as an answer to Stayman.
             if (core::bidCode(level, s) == 22 && round < 3 && staymanOn(g)) ++level;
             if (high(g) < core::bidCode(level, s))

@@ -2,9 +2,10 @@
 // suit named by the opponents asks for, and whether Stayman is played.
 #pragma once
 
-#include "bidding/evaluation.h"
 #include "core/encodings.h"
+#include "core/evaluation.h"
 #include "core/game_state.h"
+#include "core/knowledge.h"
 
 namespace bidding {
 

@@ -5,10 +5,11 @@
 #include <string>
 
 #include "bidding/auction.h"
-#include "bidding/evaluation.h"
 #include "bidding/explanations.h"
 #include "core/encodings.h"
+#include "core/evaluation.h"
 #include "core/game_state.h"
+#include "core/knowledge.h"
 
 namespace bidding {
 

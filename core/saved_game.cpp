@@ -7,10 +7,10 @@
 
 #include "core/encodings.h"
 #include "core/hand_sort.h"
+#include "core/knowledge.h"
 #include "core/scoring.h"
 #include "core/setup_file.h"
 #include "core/wait.h"
-#include "play/knowledge.h"
 
 namespace core {
 
@@ -244,7 +244,7 @@ LoadResult loadGame(GameState& g) {
         for (int round = 0; round <= 6; ++round) g.auction[round][seat] = 0;
     }
     g.leader = g.declarer = g.trumps = 0;
-    play::clearKnowledge(g);
+    core::clearKnowledge(g);
     sortAllHands(g);
     if (g.frontend.refreshTable) g.frontend.refreshTable(2, 1);
     return LoadResult::Loaded;

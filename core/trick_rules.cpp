@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/encodings.h"
-#include "play/knowledge.h"
+#include "core/knowledge.h"
 
 namespace core {
 
@@ -15,11 +15,11 @@ namespace {
 
 // Both are asked through a sight of the cards gathered once per card or trick: the hands and the
 // tricks stay as they are while the void tables are brought up to date.
-int out(const GameState& g, const play::CardSight& seen, int viewer, int rank, int suit) {
-    return play::higherOutstanding(g, seen, viewer, rank, suit);
+int out(const GameState& g, const core::CardSight& seen, int viewer, int rank, int suit) {
+    return core::higherOutstanding(g, seen, viewer, rank, suit);
 }
-int side(const GameState& g, const play::CardSight& seen, int viewer, int rank, int suit) {
-    return play::higherOutstandingSide(g, seen, viewer, rank, suit);
+int side(const GameState& g, const core::CardSight& seen, int viewer, int rank, int suit) {
+    return core::higherOutstandingSide(g, seen, viewer, rank, suit);
 }
 int lho(int seat) { return nextSeat(seat); }
 int rho(int seat) { return previousSeat(seat); }
@@ -42,7 +42,7 @@ int positionInTrick(const GameState& g, int seat) { return (seat - g.leader + 4)
 
 // The viewer holds a master of the suit below `rank`: the seat that played `rank` is then
 // believed to hold no more of the suit. Only the viewer's first such card counts.
-void inferFromMasterPlayed(GameState& g, const play::CardSight& seen, int seat, int viewer, int rank, int suit) {
+void inferFromMasterPlayed(GameState& g, const core::CardSight& seen, int seat, int viewer, int rank, int suit) {
     for (int slot = 1; slot <= 13; ++slot) {
         const int r = g.handRank[slot][viewer];
         if (r == 0 || g.handSuit[slot][viewer] != suit || r >= rank) continue;
@@ -54,7 +54,7 @@ void inferFromMasterPlayed(GameState& g, const play::CardSight& seen, int seat, 
 }
 
 int highestTrumpOf(const GameState& g, int seat) {
-    const play::SuitProfile p = play::suitProfile(g, seat, g.trumps);
+    const core::SuitProfile p = core::suitProfile(g, seat, g.trumps);
     return p.highest ? g.handRank[p.highest][seat] : 0;
 }
 
@@ -67,7 +67,7 @@ bool dummyBidTrumps(const GameState& g) {
 }
 
 // Trump rules A, for the winner of the trick: the declaring side can tell that trumps are drawn.
-void trumpRulesA(GameState& g, const play::CardSight& seen, int w) {
+void trumpRulesA(GameState& g, const core::CardSight& seen, int w) {
     if (g.trumpStage > 2 || g.trickNumber > 8) return;
     const int trickLead = g.trickLeader[g.trickNumber];
     if (dummyBidTrumps(g) && trickLead == g.dummy && g.ledSuit != g.trumps && g.trumpStage == 2 &&
@@ -100,7 +100,7 @@ bool beatenInTrumpsBefore(const GameState& g, int seat) {
 
 // Trump rule B: on a trump lead a defender who had to play under a higher trump with the best
 // trump left shows the defence has no more.
-void trumpRuleB(GameState& g, const play::CardSight& seen) {
+void trumpRuleB(GameState& g, const core::CardSight& seen) {
     if (g.trumpStage > 2 || g.ledSuit != g.trumps) return;
     const int t = g.trickNumber;
     for (int x = 1; x <= 4; ++x) {
@@ -117,7 +117,7 @@ void trumpRuleB(GameState& g, const play::CardSight& seen) {
 }
 
 // Trump rule C: one trump left outside the declaring side, above both its hands' trumps.
-void trumpRuleC(GameState& g, const play::CardSight& seen) {
+void trumpRuleC(GameState& g, const core::CardSight& seen) {
     if (g.trumpStage > 3) return;
     const int high = std::max(highestTrumpOf(g, g.declarer), highestTrumpOf(g, g.dummy));
     if (side(g, seen, g.declarer, 1, g.trumps) == 1 && side(g, seen, g.declarer, high, g.trumps) != 0) g.trumpStage = 4;
@@ -203,7 +203,7 @@ int firstHeldSlot(const GameState& g, int seat) {
 bool followsSuit(const GameState& g, int seat, int slot, int position) {
     if (position == 1) return true;
     if (g.handSuit[slot][seat] == g.ledSuit) return true;
-    return play::countInSuit(g, seat, g.ledSuit) == 0;
+    return core::countInSuit(g, seat, g.ledSuit) == 0;
 }
 
 bool checkFollowsSuit(GameState& g, int seat, int slot, int position) {
@@ -264,7 +264,7 @@ void afterCard(GameState& g, int seat, int position) {
     const int p = seat;
     const int t = g.trickSuit[g.trickNumber][p], r = g.trickRank[g.trickNumber][p];
     const int dummy = g.dummy;
-    const play::CardSight seen = play::cardSight(g);
+    const core::CardSight seen = core::cardSight(g);
 
     // The suit played is held again, for everybody.
     for (int v = 1; v <= 4; ++v) clearVoid(g, t, p, v);
@@ -272,7 +272,7 @@ void afterCard(GameState& g, int seat, int position) {
     if (position != 1 && t != g.ledSuit)
         for (int v = 1; v <= 4; ++v) markVoid(g, g.ledSuit, p, v);
     // Every card of the suit the viewer cannot see is in the dummy.
-    const int n = play::countInSuit(g, dummy, t);
+    const int n = core::countInSuit(g, dummy, t);
     for (int v = 1; v <= 4; ++v) {
         const int o = out(g, seen, v, 1, t);
         if ((v == dummy && o == 0) || (v != dummy && o == n))
@@ -289,7 +289,7 @@ void afterCard(GameState& g, int seat, int position) {
     }
     // Every suit: the dummy's voids, suits whose unseen cards are all in the dummy, contradictions.
     for (int s = 1; s <= 4; ++s) {
-        const int dn = play::countInSuit(g, dummy, s);
+        const int dn = core::countInSuit(g, dummy, s);
         for (int u = 1; u <= 4; ++u) {
             if (u == dummy) continue;
             if (dn == 0 && dummy >= 1 && dummy <= 4) markVoid(g, s, dummy, u);
@@ -312,7 +312,7 @@ int trickWinner(const GameState& g) {
 int endOfTrick(GameState& g) {
     const int trick = g.trickNumber;
     const int winner = trickWinner(g);
-    const play::CardSight seen = play::cardSight(g);
+    const core::CardSight seen = core::cardSight(g);
 
     for (int x = 1; x <= 4; ++x) {
         if (x == winner) {
@@ -327,7 +327,7 @@ int endOfTrick(GameState& g) {
             if (out(g, seen, v, r, t) == 0) inferFromMasterPlayed(g, seen, x, v, r, t);
             if (out(g, seen, v, 1, t) == 0) {
                 for (int u = 1; u <= 4; ++u)
-                    if (u != v || play::countInSuit(g, v, t) == 0) markVoid(g, t, u, v);
+                    if (u != v || core::countInSuit(g, v, t) == 0) markVoid(g, t, u, v);
             }
         }
     }
@@ -335,10 +335,10 @@ int endOfTrick(GameState& g) {
     // Every seat knows its own voids; everybody but South sees the dummy's.
     for (int u = 1; u <= 4; ++u)
         for (int s = 1; s <= 4; ++s)
-            if (play::countInSuit(g, u, s) == 0) markVoid(g, s, u, u);
+            if (core::countInSuit(g, u, s) == 0) markVoid(g, s, u, u);
     if (g.dummy >= 1 && g.dummy <= 4)
         for (int s = 1; s <= 4; ++s)
-            if (play::countInSuit(g, g.dummy, s) == 0)
+            if (core::countInSuit(g, g.dummy, s) == 0)
                 for (int v = 1; v <= 3; ++v) markVoid(g, s, g.dummy, v);
     const int trickLead = g.trickLeader[trick] != 0 ? g.trickLeader[trick] : g.leader;
     if (trickLead >= 1 && trickLead <= 4 && g.firstLeadSuit[trickLead] == 0)

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "core/encodings.h"
-#include "play/knowledge.h"
+#include "core/knowledge.h"
 
 namespace play {
 
@@ -86,7 +86,7 @@ int entryControl(GameState& g, const Turn& t, int slot) {
     if (mine <= 1 || theirs == 0) return slot;
     if (t.position != 1 && s != g.ledSuit) return slot;
 
-    const SuitProfile me = suitProfile(g, seat, s), them = suitProfile(g, other, s);
+    const core::SuitProfile me = suitProfile(g, seat, s), them = suitProfile(g, other, s);
     const int myTop = rankAt(g, seat, me.highest), theirTop = rankAt(g, other, them.highest);
     auto seen = [&](int rank) { return higherOutstandingSeen(g, g.declarer, rank, s); };
     const bool inLed = t.position == 2 && t.winningSuit == g.ledSuit && s == g.ledSuit;
@@ -143,7 +143,7 @@ int overtaking(GameState& g, const Turn& t, int slot) {
         const bool dummyLast = t.lho == g.dummy;
         if (!(dummyLast && higherOutstandingSeen(g, seat, win, s) == 0)) return slot;
     }
-    const SuitProfile me = suitProfile(g, seat, s);
+    const core::SuitProfile me = suitProfile(g, seat, s);
     const int top = rankAt(g, seat, me.highest);
     if (rankAt(g, seat, me.lowest) > win || top <= win || higherOutstandingSide(g, seat, top, s) != 0) return slot;
     for (int u = 1; u <= 4; ++u)
@@ -163,7 +163,7 @@ int dummyNext(GameState& g, const Turn& t, int slot) {
     const int seat = t.seat, dummy = g.dummy, led = g.ledSuit;
     const bool iHold = g.myLength[led] > 0;
     const bool dummyHolds = countInSuit(g, dummy, led) > 0;
-    const SuitProfile me = suitProfile(g, seat, led), dp = suitProfile(g, dummy, led);
+    const core::SuitProfile me = suitProfile(g, seat, led), dp = suitProfile(g, dummy, led);
     const int myTop = rankAt(g, seat, me.highest), dummyTop = rankAt(g, dummy, dp.highest);
     const int win = t.winningRank;
     const bool partnerWins = partnerWinning(g, t);
@@ -185,7 +185,7 @@ int dummyNext(GameState& g, const Turn& t, int slot) {
     }
     if (suitAt(g, seat, slot) == g.trumps && led != g.trumps && believedVoid(g, led, dummy, seat) &&
         !believedVoid(g, g.trumps, dummy, seat)) {
-        const SuitProfile dt = suitProfile(g, dummy, g.trumps);
+        const core::SuitProfile dt = suitProfile(g, dummy, g.trumps);
         const int over = lowestAbove(g, seat, g.trumps, rankAt(g, dummy, dt.highest));
         return over != 0 ? over : slot;
     }
@@ -199,8 +199,8 @@ int dummyNext(GameState& g, const Turn& t, int slot) {
 
 int signal(GameState& g, const Turn& t, int slot) {
     const int seat = t.seat, s = suitAt(g, seat, slot);
-    const SuitProfile me = suitProfile(g, seat, s);
-    const SuitProfile dp = suitProfile(g, g.dummy, s);
+    const core::SuitProfile me = suitProfile(g, seat, s);
+    const core::SuitProfile dp = suitProfile(g, g.dummy, s);
     if (g.trickNumber > 1 && dp.highest != 0 && isMaster(g, g.dummy, dp.highest) && isMaster(g, g.dummy, dp.lowest))
         return me.lowest;
     if (isMaster(g, seat, me.highest)) return me.highest;
@@ -226,7 +226,7 @@ int leadRetention(GameState& g, const Turn& t, int slot) {
     if (!leading && !ruffed(g, t) && c > win) {
         if (t.position == 4 || nextVoid) return slot;
         if (t.position == 2 && t.lho == g.dummy) {
-            const SuitProfile dp = suitProfile(g, g.dummy, s);
+            const core::SuitProfile dp = suitProfile(g, g.dummy, s);
             if (win < rankAt(g, g.dummy, dp.highest)) return slot;
         }
     }
@@ -235,7 +235,7 @@ int leadRetention(GameState& g, const Turn& t, int slot) {
         !(g.myLength[s] - g.myLosersOwn[s] == 1 && !believedVoid(g, s, t.rho, seat)))
         return slot;
 
-    const SuitProfile me = suitProfile(g, seat, s);
+    const core::SuitProfile me = suitProfile(g, seat, s);
     const int top = rankAt(g, seat, me.highest);
     if (g.myLength[s] < 2 || (!leading && ruffed(g, t))) return slot;
     if (t.lho == g.dummy && knownVoid(g, s, g.dummy, seat) && countInSuit(g, g.dummy, g.trumps) > 0) return slot;
@@ -273,7 +273,7 @@ int leadRetention(GameState& g, const Turn& t, int slot) {
 
 int afterDummy(GameState& g, const Turn& t, int slot) {
     const int seat = t.seat, led = g.ledSuit;
-    const SuitProfile me = suitProfile(g, seat, led);
+    const core::SuitProfile me = suitProfile(g, seat, led);
     if (me.highest == 0 || slot != me.highest) return slot;
     if ((partnerWinning(g, t) && higherOutstandingSeen(g, seat, t.winningRank, t.winningSuit) == 0) ||
         believedVoid(g, led, t.lho, seat))

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "core/encodings.h"
-#include "play/knowledge.h"
+#include "core/knowledge.h"
 #include "play/rules.h"
 
 namespace play {
@@ -91,7 +91,7 @@ int longSuitLeads(GameState& g, const Turn& t) {
     }
     if (g.myLength[s] == 0) return 0;
 
-    const SuitProfile mine = suitProfile(g, me, s);
+    const core::SuitProfile mine = suitProfile(g, me, s);
     const int both = g.myLength[s] + g.partnerLength[s];
     const int w = both - g.myLosersOwn[s] - g.partnerLosersOwn[s];
     const int v = both - g.myLosers2Own[s] - g.partnerLosers2Own[s];
@@ -136,7 +136,7 @@ int backToYou(GameState& g, const Turn& t) {
         if (g.partnerLength[s] != 1 || g.myLength[s] == 0) continue;
         const int theirs = suitProfile(g, partner, s).highest;
         if (sideCount(g, partner, theirs) != 0) continue;
-        const SuitProfile mine = suitProfile(g, me, s);
+        const core::SuitProfile mine = suitProfile(g, me, s);
         if (rankAt(g, me, mine.lowest) > rankAt(g, partner, theirs)) continue;
         for (int u = 1; u <= 4; ++u) {
             if (u == s || g.partnerLength[u] == 0) continue;
@@ -154,7 +154,7 @@ int backToYou(GameState& g, const Turn& t) {
 
 int likelyLongSuitCard(GameState& g, const Turn& t, int s, int led) {
     const int me = t.seat;
-    const SuitProfile mine = suitProfile(g, me, s);
+    const core::SuitProfile mine = suitProfile(g, me, s);
     auto orLow = [&](int slot) { return slot != 0 ? slot : mine.lowest; };
     int card = led <= 0 ? orLow(mine.third) : led == 1 ? orLow(mine.second) : mine.highest;
     if (card != mine.highest) {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/encodings.h"
+#include "core/knowledge.h"
 #include "play/declarer_notrump_leads.h"
-#include "play/knowledge.h"
 #include "play/rules.h"
 
 namespace play {
@@ -177,7 +177,7 @@ int finesseSetUps(GameState& g, const Turn& t) {
 
 int trumpLeads(GameState& g, const Turn& t) {
     const int me = t.seat, partner = t.partner, trumps = g.trumps;
-    const SuitProfile mine = suitProfile(g, me, trumps), theirs = suitProfile(g, partner, trumps);
+    const core::SuitProfile mine = suitProfile(g, me, trumps), theirs = suitProfile(g, partner, trumps);
 
     // Offside finesse set-up: over to partner in a side suit, to finesse in trumps on the way back.
     if (g.partnerLength[trumps] > 0 && g.partnerLosers2Own[trumps] == g.partnerLength[trumps] &&

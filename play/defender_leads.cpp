@@ -2,7 +2,7 @@
 // side reuses. Every group leads a card (and returns its slot) or returns 0 for the next group.
 #include <string>
 
-#include "play/knowledge.h"
+#include "core/knowledge.h"
 #include "play/rules.h"
 
 namespace play {
@@ -36,7 +36,7 @@ int ownWinners(const GameState& g, int suit) { return g.myLength[suit] - g.myLos
 bool holdsOneBelowMaster(const GameState& g, int suit) { return g.myLosers[suit] != g.myLosers2[suit]; }
 bool allWeak(const GameState& g, int suit) { return g.myLength[suit] > 0 && g.myLosers2[suit] == g.myLength[suit]; }
 
-SuitProfile prof(const GameState& g, int seat, int suit) { return suitProfile(g, seat, suit); }
+core::SuitProfile prof(const GameState& g, int seat, int suit) { return suitProfile(g, seat, suit); }
 int top(const GameState& g, int seat, int suit) { return prof(g, seat, suit).highest; }
 int low(const GameState& g, int seat, int suit) { return prof(g, seat, suit).lowest; }
 
@@ -79,7 +79,7 @@ int lowestOutside(const GameState& g, int seat, int exceptSuit) {
 
 int openingCardSuitContract(GameState& g, const Turn& t, int s) {
     const int seat = t.seat, n = g.myLength[s];
-    const SuitProfile p = prof(g, seat, s);
+    const core::SuitProfile p = prof(g, seat, s);
     const int topRank = rankAt(g, seat, p.highest);
     if (n >= 3 && topRank >= 10) {
         if (topRank == core::ACE) {
@@ -124,7 +124,7 @@ int fourthHighestNotrump(GameState& g, int seat, int s, const char* holding) {
 
 int openingCardNotrump(GameState& g, const Turn& t, int s) {
     const int seat = t.seat, n = g.myLength[s];
-    const SuitProfile p = prof(g, seat, s);
+    const core::SuitProfile p = prof(g, seat, s);
     const int a = rankAt(g, seat, p.highest), b = rankAt(g, seat, p.second), c = rankAt(g, seat, p.third);
     const int d = rankAt(g, seat, fourthHighest(g, seat, s));
     constexpr int A = core::ACE, K = core::KING, Q = core::QUEEN, J = core::JACK;
@@ -211,7 +211,7 @@ int openingLead(GameState& g, const Turn& t) {
         if (isSingletonCandidate(g, seat, s))
             if (int slot = openingCard(g, t, s)) return slot;
     for (int s = 1; s <= 4; ++s) {
-        const SuitProfile p = prof(g, seat, s);
+        const core::SuitProfile p = prof(g, seat, s);
         if (s != g.trumps && rankAt(g, seat, p.highest) == core::ACE && rankAt(g, seat, p.second) == core::KING)
             if (int slot = openingCard(g, t, s)) return slot;
     }
@@ -253,7 +253,7 @@ int leadRunWinners(GameState& g, const Turn& t) {
 // Own long suit: the suit chosen by the two groups before.
 int leadOwnLongSuit(GameState& g, const Turn& t, int s) {
     const int seat = t.seat;
-    const SuitProfile p = prof(g, seat, s);
+    const core::SuitProfile p = prof(g, seat, s);
     int slot = 0;
     if (p.third != 0 && countOf(g, seat, p.highest) == countOf(g, seat, p.third) && rankAt(g, seat, p.highest) > 9) {
         slot = p.highest;
@@ -282,7 +282,7 @@ int leadPartnersBidSuit(GameState& g, const Turn& t) {
         if (!core::isBid(code)) continue;
         const int s = core::strainOf(code);
         if (s < 1 || s > 4 || opponentBid(g, t, s) || g.myLength[s] == 0) continue;
-        const SuitProfile p = prof(g, seat, s);
+        const core::SuitProfile p = prof(g, seat, s);
         const int a = rankAt(g, seat, p.highest), b = rankAt(g, seat, p.second);
         int slot = p.highest;
         if (g.myLength[s] > 2 && a > 9)
@@ -306,11 +306,11 @@ int leadReturnPartners(GameState& g, const Turn& t) {
     if (int s = longUnbidSuit(g, t, 4)) return leadOwnLongSuit(g, t, s);
     const int s = g.firstLeadSuit[t.partner];
     if (s < 1 || s > 4 || g.myLength[s] == 0) return leadPartnersBidSuit(g, t);
-    const SuitProfile dp = prof(g, g.dummy, s);
+    const core::SuitProfile dp = prof(g, g.dummy, s);
     if (dp.highest != 0 && isMaster(g, g.dummy, dp.highest) &&
         (isMaster(g, g.dummy, dp.second) || (dp.second != 0 && countInSuit(g, g.dummy, s) > 4)))
         return leadPartnersBidSuit(g, t);
-    const SuitProfile p = prof(g, seat, s);
+    const core::SuitProfile p = prof(g, seat, s);
     int slot = 0;
     if (p.third != 0 && countOf(g, seat, p.highest) == countOf(g, seat, p.third) && rankAt(g, seat, p.highest) > 9)
         slot = p.highest;
@@ -430,7 +430,7 @@ int leadTopTrumps(GameState& g, const Turn& t) {
     const int seat = t.seat, tr = g.trumps;
     if (tr < 1 || tr > 4 || g.myLength[tr] == 0) return 0;
     if (!kv(g, tr, t.partner, seat) || kv(g, tr, t.lho, seat) || kv(g, tr, t.rho, seat)) return 0;
-    const SuitProfile p = prof(g, seat, tr);
+    const core::SuitProfile p = prof(g, seat, tr);
     const int out = outOf(g, seat, tr);
     const bool masterAndSmall = g.myLength[tr] == 2 && isMaster(g, seat, p.highest) &&
                                 higherOutstanding(g, seat, rankAt(g, seat, p.lowest), tr) == out;
@@ -524,7 +524,7 @@ int leadRepeatWinner(GameState& g, const Turn& t) {
     if (s < 1 || s > 4 || g.myLength[s] == 0 || (s == g.trumps && g.trumpStage > 2)) return 0;
     const int n = higherOutstandingSide(g, seat, g.trickRank[prev][seat], s);
     if (n == 0) return 0;
-    const SuitProfile p = prof(g, seat, s);
+    const core::SuitProfile p = prof(g, seat, s);
     if (higherOutstandingSide(g, seat, rankAt(g, seat, p.highest), s) != n) return 0;
     for (int opp : {t.lho, t.rho})
         if (g.trickSuit[prev][opp] == s && bv(g, s, opp, seat) && !bv(g, g.trumps, opp, seat)) return 0;
@@ -641,7 +641,7 @@ int leadCashWinners(GameState& g, const Turn& t) {
                 continue;
             if (voidIn(s, lho) && voidIn(s, rho) && !voidIn(tr, lho) && !voidIn(tr, rho)) continue;
         }
-        const SuitProfile p = prof(g, seat, s);
+        const core::SuitProfile p = prof(g, seat, s);
         if (dummy == lho && mayRuff(dummy, s) && !voidIn(s, t.partner) && winners(g, s) > 0 &&
             !voidIn(s, g.declarer))
             return choose(g, p.lowest, "Lead lowest to your\r\nwinner as the dummy\r\n will trump in");
@@ -761,7 +761,7 @@ int leadDummysWeakness(GameState& g, const Turn& t) {
                 if (holdsInSlot(g, partner, sl, s) && higherOutstanding(g, partner, g.handRank[sl][partner], s) == 1)
                     partnerSecondBest = true;
             if (!partnerSecondBest || g.myLosers2[s] == 0) continue;
-            const SuitProfile pp = prof(g, partner, s);
+            const core::SuitProfile pp = prof(g, partner, s);
             const bool guarded =
                 (pp.second != 0 && higherOutstandingSeen(g, partner, rankAt(g, partner, pp.second), s) <= 2) ||
                 partnerCards > 3;
@@ -771,7 +771,7 @@ int leadDummysWeakness(GameState& g, const Turn& t) {
         suit = best;
     }
     if (suit == 0) return 0;
-    const SuitProfile p = prof(g, seat, suit);
+    const core::SuitProfile p = prof(g, seat, suit);
     int secondBest = 0;
     for (int sl = 1; sl <= 13; ++sl)
         if (holdsInSlot(g, seat, sl, suit) && countOf(g, seat, sl) == 1) ++secondBest;

@@ -1,7 +1,7 @@
 // Fourth hand sees the whole trick: win as cheaply as possible when the opponents are winning,
 // otherwise keep the cards. A seat void in the led suit is handed to the ruffing and discarding
 // rules (which never ruff partner's winning card).
-#include "play/knowledge.h"
+#include "core/knowledge.h"
 #include "play/second_hand.h"
 
 namespace play {
@@ -12,7 +12,7 @@ int fourthHand(GameState& g, const Turn& t) {
     const int me = t.seat, led = g.ledSuit, win = t.winningRank;
     if (countInSuit(g, me, led) == 0) return voidPlay(g, t);
 
-    const SuitProfile mine = suitProfile(g, me, led);
+    const core::SuitProfile mine = suitProfile(g, me, led);
     const bool ruffed = trickRuffed(g, t);
 
     if (!partnerWinning(g, t)) {

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "core/encodings.h"
+#include "core/knowledge.h"
 #include "core/trick_rules.h"
 #include "core/wait.h"
 #include "play/adjustments.h"
-#include "play/knowledge.h"
 
 namespace play {
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "play/knowledge.h"
+#include "core/knowledge.h"
 
 namespace play {
 
@@ -154,7 +154,7 @@ int dummyNextOpener(GameState& g, const Turn& t) {
     if (believesVoid(g, me, t.partner, led) || knowsVoid(g, me, dummy, led)) return 0;
     if (g.myLosers[led] == 0 || g.myLosers[led] == g.myLength[led]) return 0;
 
-    const SuitProfile mine = suitProfile(g, me, led);
+    const core::SuitProfile mine = suitProfile(g, me, led);
     const int top = rankIn(g, me, mine.highest);
     const int bar = std::max(win, rankIn(g, dummy, suitProfile(g, dummy, led).highest));
     if (top < bar) return 0;
@@ -194,7 +194,7 @@ int secondHand(GameState& g, const Turn& t) {
     if (int c = dummyNextRules(g, t)) return c;
     if (int c = dummyBeforeRule(g, t)) return c;
 
-    const SuitProfile mine = suitProfile(g, me, led);
+    const core::SuitProfile mine = suitProfile(g, me, led);
     const int level = contractLevel(g), win = t.winningRank;
 
     if (g.trumpStage < 3 && led != g.trumps) {
@@ -281,7 +281,7 @@ int nextPlayerVoidRules(GameState& g, const Turn& t) {
 // Nobody after the seat can win the trick: win it as cheaply as possible, or leave it to partner.
 int nextPlayerVoidGroup1(GameState& g, const Turn& t) {
     const int me = t.seat, win = t.winningRank;
-    const SuitProfile mine = suitProfile(g, me, g.ledSuit);
+    const core::SuitProfile mine = suitProfile(g, me, g.ledSuit);
     const int top = rankIn(g, me, mine.highest);
     if (mine.highest == 0) return 0;
 
@@ -300,7 +300,7 @@ int nextPlayerVoidGroup1(GameState& g, const Turn& t) {
 // The next seat may ruff.
 int nextPlayerVoidGroup2(GameState& g, const Turn& t) {
     const int me = t.seat, win = t.winningRank;
-    const SuitProfile mine = suitProfile(g, me, g.ledSuit);
+    const core::SuitProfile mine = suitProfile(g, me, g.ledSuit);
     const int top = rankIn(g, me, mine.highest);
     if (mine.highest == 0) return 0;
     const std::string cannotWin = asThe(t, "and you can't win\r\nplay your lowest\r\n of the suit");
@@ -321,12 +321,12 @@ int dummyNextRules(GameState& g, const Turn& t) {
     if (dummy == 0 || t.lho != dummy) return 0;
     const int n = countInSuit(g, me, led);
     if (n == 0) return 0;
-    const SuitProfile mine = suitProfile(g, me, led);
+    const core::SuitProfile mine = suitProfile(g, me, led);
     const int top = rankIn(g, me, mine.highest), low = mine.lowest;
 
     if (n == 1) return choose(g, mine.highest, "Play the only card\r\nof the led suit\r\n that you have");
 
-    const SuitProfile d = suitProfile(g, dummy, led);
+    const core::SuitProfile d = suitProfile(g, dummy, led);
     const int dn = countInSuit(g, dummy, led);
     const int dTop = rankIn(g, dummy, d.highest), dSecond = rankIn(g, dummy, d.second);
     const int dThird = rankIn(g, dummy, d.third), dLow = rankIn(g, dummy, d.lowest);
@@ -452,12 +452,12 @@ bool dummyGuardTest(const GameState& g, const Turn& t) {
     if (onDeclaringSide(g, me) || dummy == 0 || t.lho != dummy) return false;
     if (t.position != 2 && t.position != 3) return false;
     if (!playedWinner(g, t, t.rho)) return false;
-    const SuitProfile mine = suitProfile(g, me, led);
+    const core::SuitProfile mine = suitProfile(g, me, led);
     const int top = rankIn(g, me, mine.highest);
     const int topCount = outAbove(g, me, top);
     if (mine.highest == 0 || topCount != outAbove(g, me, win) || top < win) return false;
     if (countInSuit(g, dummy, led) < 2) return false;
-    const SuitProfile d = suitProfile(g, dummy, led);
+    const core::SuitProfile d = suitProfile(g, dummy, led);
     const int dTop = rankIn(g, dummy, d.highest), dSecond = rankIn(g, dummy, d.second);
     if (outAbove(g, me, dTop) != topCount - 1 || dTop < top) return false;
     if (higherOutstanding(g, dummy, dSecond, led) != topCount || dSecond > top) return false;
@@ -523,7 +523,7 @@ int winnerRule(GameState& g, const Turn& t) {
 int twoHonourRules(GameState& g, const Turn& t) {
     const int me = t.seat, led = g.ledSuit;
     if (t.position != 2 && t.position != 3) return 0;
-    const SuitProfile mine = suitProfile(g, me, led);
+    const core::SuitProfile mine = suitProfile(g, me, led);
     if (mine.highest == 0) return 0;
     const int top = rankIn(g, me, mine.highest);
     const int masters = g.myLength[led] - g.myLosersOwn[led];
@@ -595,7 +595,7 @@ int duckedLastTimeRule(GameState& g, const Turn& t) {
 int declaringTeamTopRules(GameState& g, const Turn& t) {
     const int me = t.seat, led = g.ledSuit, win = t.winningRank;
     if (trickRuffed(g, t)) return 0;
-    const SuitProfile mine = suitProfile(g, me, led);
+    const core::SuitProfile mine = suitProfile(g, me, led);
     if (mine.highest == 0) return 0;
     const int top = rankIn(g, me, mine.highest);
     if (top > win && isMaster(g, me, mine.highest))

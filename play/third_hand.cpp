@@ -2,7 +2,7 @@
 // of second hand; a seat void in the led suit is handed to the ruffing and discarding rules.
 #include <algorithm>
 
-#include "play/knowledge.h"
+#include "core/knowledge.h"
 #include "play/second_hand.h"
 
 namespace play {
@@ -58,7 +58,7 @@ int dummyOnTheRightChance(GameState& g, const Turn& t) {
     if (countInSuit(g, me, led) < 2 || believesVoid(g, me, t.lho, led) || trickRuffed(g, t)) return 0;
     const int dTop = suitProfile(g, dummy, led).highest;
     if (dTop == 0 || higherOutstanding(g, dummy, rankIn(g, dummy, dTop), led) != 2) return 0;
-    const SuitProfile mine = suitProfile(g, me, led);
+    const core::SuitProfile mine = suitProfile(g, me, led);
     if (higherOutstanding(g, me, rankIn(g, me, mine.highest), led) != 1) return 0;
 
     const bool pw = partnerWinning(g, t);
@@ -85,7 +85,7 @@ int partnersTrumpLead(GameState& g, const Turn& t) {
     if (g.trickSuit[g.trickNumber][t.rho] != tr || g.trickRank[g.trickNumber][t.rho] == 0) return 0;
     if (believesVoid(g, me, t.lho, tr) || countInSuit(g, me, tr) < 2) return 0;
 
-    const SuitProfile mine = suitProfile(g, me, tr);
+    const core::SuitProfile mine = suitProfile(g, me, tr);
     const bool pw = partnerWinning(g, t);
     const int partnerCount = higherOutstandingSide(g, me, win, tr);
     if (pw && partnerCount == 0)
@@ -147,7 +147,7 @@ int unblockRule(GameState& g, const Turn& t) {
         g.myLosers[led] > 0)
         return 0;
 
-    const SuitProfile mine = suitProfile(g, me, led);
+    const core::SuitProfile mine = suitProfile(g, me, led);
     const int top = rankIn(g, me, mine.highest);
     if (higherOutstandingSide(g, me, top, led) != 0 || top < win) return 0;
     if (rankIn(g, t.partner, suitProfile(g, t.partner, led).highest) < rankIn(g, me, mine.lowest)) return 0;
@@ -165,7 +165,7 @@ int thirdHand(GameState& g, const Turn& t) {
     const int n = countInSuit(g, me, led);
     if (n == 0) return voidPlay(g, t);
 
-    const SuitProfile mine = suitProfile(g, me, led);
+    const core::SuitProfile mine = suitProfile(g, me, led);
     const int top = rankIn(g, me, mine.highest);
     if (n == 1) return choose(g, mine.highest, "As 3rd player,\r\nyou have to\r\nfollow suit");
     if (top < win || trickRuffed(g, t))

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "core/encodings.h"
-#include "play/knowledge.h"
+#include "core/knowledge.h"
 #include "play/rules.h"
 #include "play/second_hand.h"
 
@@ -96,7 +96,7 @@ const char* NEXT_MAY_TRUMP = "As 2nd player, and\r\nthe next player may\r\ntrump
 int ruffingRules(GameState& g, const Turn& t) {
     const int me = t.seat, trumps = g.trumps, led = ledOf(g, t);
     if (trumpCount(g, me) == 0) return 0;
-    const SuitProfile mine = suitProfile(g, me, trumps);
+    const core::SuitProfile mine = suitProfile(g, me, trumps);
     const int partner = t.partner, next = t.lho;
 
     // On the declaring side, leave the trick to partner's ruff or to partner's master.
@@ -105,7 +105,7 @@ int ruffingRules(GameState& g, const Turn& t) {
         if (g.handRank[slot][me] != 0) ++held;
     if (onDeclaringSide(g, me) && held != trumpCount(g, me) && led != trumps) {
         const bool partnerCanRuff = countInSuit(g, partner, led) == 0 && !knownVoid(g, me, partner, trumps);
-        const SuitProfile theirs = suitProfile(g, partner, led);
+        const core::SuitProfile theirs = suitProfile(g, partner, led);
         const bool partnerMaster = theirs.highest != 0 &&
                                    higherOutstanding(g, partner, rankAt(g, partner, theirs.highest), led) == 0 &&
                                    rankAt(g, partner, theirs.highest) > t.winningRank && !trickRuffed(g, t);
@@ -198,7 +198,7 @@ int protectTheEntry(GameState& g, const Turn& t) {
 bool guardsAgainstDummy(const GameState& g, int me, int s) {
     const int dummy = g.dummy;
     if (dummy < 1 || dummy > 4) return false;
-    const SuitProfile d = suitProfile(g, dummy, s);
+    const core::SuitProfile d = suitProfile(g, dummy, s);
     if (d.highest == 0 || higherOutstanding(g, dummy, rankAt(g, dummy, d.highest), s) != 0) return false;
     const int dn = countInSuit(g, dummy, s), mine = countInSuit(g, me, s);
     const int top = higherOutstanding(g, me, rankAt(g, me, suitProfile(g, me, s).highest), s);
@@ -290,7 +290,7 @@ int secondHandVoid(GameState& g, const Turn& t) {
     if (believedVoid(g, me, next, led) && !believedVoid(g, me, next, trumps) && trumpCount(g, me) > 0)
         return choose(g, suitProfile(g, me, trumps).highest, NEXT_MAY_TRUMP);
 
-    const SuitProfile theirs = suitProfile(g, partner, led);
+    const core::SuitProfile theirs = suitProfile(g, partner, led);
     if (trumpCount(g, me) > 0 && trumpCount(g, me) <= 3 && holdsOwnMaster(g, partner, led) && g.trumpStage < 3 &&
         (!believedVoid(g, me, next, led) || believedVoid(g, me, next, trumps))) {
         const int low = suitProfile(g, me, trumps).lowest;

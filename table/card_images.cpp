@@ -6,10 +6,10 @@
 #include <new>
 
 #include "core/encodings.h"
-#include "core/program_error.h"
 #include "core/saved_game.h"
 #include "core/trick_rules.h"
 #include "core/wait.h"
+#include "game/program_error.h"
 #include "table/card_table.h"
 
 namespace table {
@@ -260,7 +260,7 @@ int trickOfPlayedSlot(const core::GameState& g, int seat, int slot) {
 void showHandFaceUp(CardTable& t, int seat, int target) {
     try {
         layOutFaceUp(t, seat, target);
-    } catch (const core::EndProgram&) {
+    } catch (const game::EndProgram&) {
         throw;
     } catch (const std::exception& e) {
         // The hand is kept as the temporary game, so nothing is lost if the table cannot go on.

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/game_loop.h"
 #include "core/screen.h"
+#include "game/game_loop.h"
 #include "table/card_table.h"
 #include "table/qt_frontend.h"
 
@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
 
     table::QtFrontend frontend;
     table::installQtFrontend(g, frontend, arguments);
-    const int code = core::runGame(g, arguments);
+    const int code = game::runGame(g, arguments);
     delete frontend.table;
     return code;
 }

@@ -13,14 +13,14 @@
 #include <QTime>
 
 #include "core/encodings.h"
-#include "core/program_error.h"
 #include "core/screen.h"
 #include "core/trick_rules.h"
 #include "core/wait.h"
+#include "game/program_error.h"
+#include "table/bid_entry.h"
 #include "table/card_images.h"
 #include "table/card_movement.h"
 #include "table/card_table.h"
-#include "table/bid_entry.h"
 #include "table/explanations.h"
 #include "table/score_table.h"
 
@@ -73,7 +73,7 @@ void watchOrientation(QtFrontend& f) {
         f.table->close();
     }
     QProcess::startDetached(QCoreApplication::applicationFilePath(), args);
-    throw core::EndProgram{};
+    throw game::EndProgram{};
 }
 
 void moveCard(QtFrontend& f, int seat, int cardNumber, int x, int y, int speed) {
@@ -176,7 +176,7 @@ void installQtFrontend(core::GameState& g, QtFrontend& f, const std::vector<std:
 
     fe.pumpEvents = [fp] {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
-        if (fp->table && fp->table->closedByUser) throw core::EndProgram{};
+        if (fp->table && fp->table->closedByUser) throw game::EndProgram{};
         if (fp->afterPump) fp->afterPump();
     };
     fe.sleepMs = [](int ms) {

@@ -1,6 +1,6 @@
 // The windows behind the game loop's seam: fills every slot of core::Frontend with the Qt table,
 // its message boxes, the clock and the event pump. The program ends by a throw of
-// core::EndProgram from the pump once the table's close box was used.
+// game::EndProgram from the pump once the table's close box was used.
 #pragma once
 
 #include <QElapsedTimer>

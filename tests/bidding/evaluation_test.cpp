@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "bidding/evaluation.h"
+#include "core/evaluation.h"
 #include "hand_fixture.h"
 
 using namespace core;
@@ -19,22 +19,22 @@ void setSlots(GameState& g, int seat, const std::vector<std::pair<int, int>>& ca
 TEST(HandEvaluation, ThirteenCardsOfOneSuit) {
     GameState g;
     dealHand(g, SOUTH, "AKQJT98765432...");
-    EXPECT_EQ(bidding::highCardPoints(g, SOUTH), 10);
-    EXPECT_EQ(bidding::totalPoints(g, SOUTH), 25);
-    const auto longest = bidding::longestSuit(g, SOUTH);
+    EXPECT_EQ(core::highCardPoints(g, SOUTH), 10);
+    EXPECT_EQ(core::totalPoints(g, SOUTH), 25);
+    const auto longest = core::longestSuit(g, SOUTH);
     EXPECT_EQ(longest.length, 13);
     EXPECT_EQ(longest.suit, SPADES);
-    EXPECT_FALSE(bidding::isBalanced(g, SOUTH));
+    EXPECT_FALSE(core::isBalanced(g, SOUTH));
 }
 
 TEST(HandEvaluation, PointsCountHonoursAndShortSuits) {
     GameState g;
     // A K Q J of four suits less a few: 4+3 + 2 + 4+1 + 3, singleton heart, doubleton spade.
     dealHand(g, NORTH, "AK.Q.AJ965.K7432");
-    EXPECT_EQ(bidding::highCardPoints(g, NORTH), 17);
-    EXPECT_EQ(bidding::totalPoints(g, NORTH), 17 + 1 + 3);
-    EXPECT_EQ(bidding::acesHeld(g, NORTH), 2);
-    EXPECT_EQ(bidding::kingsHeld(g, NORTH), 2);
+    EXPECT_EQ(core::highCardPoints(g, NORTH), 17);
+    EXPECT_EQ(core::totalPoints(g, NORTH), 17 + 1 + 3);
+    EXPECT_EQ(core::acesHeld(g, NORTH), 2);
+    EXPECT_EQ(core::kingsHeld(g, NORTH), 2);
 }
 
 TEST(HandEvaluation, LongestSuitPrefersTheHigherSuitOnTies) {
@@ -48,7 +48,7 @@ TEST(HandEvaluation, LongestSuitPrefersTheHigherSuitOnTies) {
     for (const Case& c : cases) {
         GameState g;
         dealHand(g, WEST, c.hand);
-        const auto longest = bidding::longestSuit(g, WEST);
+        const auto longest = core::longestSuit(g, WEST);
         EXPECT_EQ(longest.length, c.length) << c.hand;
         EXPECT_EQ(longest.suit, c.suit) << c.hand;
     }
@@ -68,7 +68,7 @@ TEST(HandEvaluation, BalancedShapesAreExactly4333_4432_5332) {
     for (const Case& c : cases) {
         GameState g;
         dealHand(g, EAST, c.hand);
-        EXPECT_EQ(bidding::isBalanced(g, EAST), c.balanced) << c.hand;
+        EXPECT_EQ(core::isBalanced(g, EAST), c.balanced) << c.hand;
     }
 }
 
@@ -87,7 +87,7 @@ TEST(HandEvaluation, StopperNeedsLengthBelowEachMissingHonour) {
     for (const Case& c : cases) {
         GameState g;
         dealHand(g, SOUTH, c.hand);
-        EXPECT_EQ(bidding::hasStopper(g, SOUTH, c.suit), c.stopper) << c.hand;
+        EXPECT_EQ(core::hasStopper(g, SOUTH, c.suit), c.stopper) << c.hand;
     }
 }
 
@@ -104,7 +104,7 @@ TEST(HandEvaluation, StyleOfOpponentsOnlyWhenSetApart) {
         GameState g;
         g.oppositionStyle = static_cast<i16>(c.opposition);
         g.partnerStyle = static_cast<i16>(c.partner);
-        EXPECT_EQ(bidding::biddingStyleOf(g, c.seat), c.style) << c.opposition << " seat " << c.seat;
+        EXPECT_EQ(core::biddingStyleOf(g, c.seat), c.style) << c.opposition << " seat " << c.seat;
     }
 }
 
@@ -129,7 +129,7 @@ TEST(HandEvaluation, VulnerabilityUnderRubberAndChicago) {
         g.chicagoDeal = static_cast<i16>(c.deal);
         g.chicagoDealerVulnerable = static_cast<i16>(c.dealerVulnerable);
         g.dealer = static_cast<i16>(c.dealer);
-        EXPECT_EQ(bidding::mySideVulnerable(g, c.seat), c.vulnerable)
+        EXPECT_EQ(core::mySideVulnerable(g, c.seat), c.vulnerable)
             << "rubber " << c.rubber << " mask " << c.mask << " deal " << c.deal << " seat " << c.seat;
     }
 }
@@ -143,8 +143,8 @@ TEST(HandEvaluation, PreemptTricks) {
         {"AK65432.5.64.432", true, 6},
         {"KQJ6543.5.64.432", false, 6},   // the ace missing
         {"KQJ6543.5.64.432", true, 5},
-        {"QJT9876.5.64.432", false, bidding::NOT_SUITABLE},  // ace and king missing
-        {"AT98765.5.64.432", false, bidding::NOT_SUITABLE},  // second card a ten
+        {"QJT9876.5.64.432", false, core::NOT_SUITABLE},  // ace and king missing
+        {"AT98765.5.64.432", false, core::NOT_SUITABLE},  // second card a ten
         // Outside: the ace counts always, a king with two cards, a queen only with three.
         {"AK65432.A.K6.Q32", false, 7 + 1 + 1 + 1},
         {"AK65432.A.K.Q432", false, 7 + 1 + 0 + 1},
@@ -155,7 +155,7 @@ TEST(HandEvaluation, PreemptTricks) {
         dealHand(g, WEST, c.hand);
         g.rubberScoring = 1;
         g.vulnerableTeams = c.vulnerable ? 1 : 0;
-        EXPECT_EQ(bidding::preemptTricks(g, WEST, SPADES), c.tricks) << c.hand << (c.vulnerable ? " vul" : "");
+        EXPECT_EQ(core::preemptTricks(g, WEST, SPADES), c.tricks) << c.hand << (c.vulnerable ? " vul" : "");
     }
 }
 
@@ -174,13 +174,13 @@ TEST(HandEvaluation, PreemptSupportTricksByStyleAndVulnerability) {
         g.partnerStyle = static_cast<i16>(c.style);
         g.rubberScoring = 1;
         g.vulnerableTeams = c.vulnerable ? 2 : 0;
-        EXPECT_EQ(bidding::preemptSupportTricks(g, NORTH, SPADES), c.tricks)
+        EXPECT_EQ(core::preemptSupportTricks(g, NORTH, SPADES), c.tricks)
             << "style " << c.style << (c.vulnerable ? " vul" : "");
     }
     GameState g;
     dealHand(g, NORTH, "A5432.AK.AK.AK32");  // many tricks: capped at 6
     g.partnerStyle = 2;
-    EXPECT_EQ(bidding::preemptSupportTricks(g, NORTH, SPADES), 6);
+    EXPECT_EQ(core::preemptSupportTricks(g, NORTH, SPADES), 6);
 }
 
 TEST(HandEvaluation, LongSuitLevel) {
@@ -192,15 +192,15 @@ TEST(HandEvaluation, LongSuitLevel) {
         {"AK6543.32.A2.432", 1, 3},
         // Q J of spades: standard and cowboy accept the jack second, a conservative wants three.
         {"QJ6543.AKQ.AK.A2", 1, 5},   // 3 + 2 + 1 + 2 = 8, capped at 5 without the king second
-        {"QJ6543.AKQ.AK.A2", 0, bidding::NOT_SUITABLE},
+        {"QJ6543.AKQ.AK.A2", 0, core::NOT_SUITABLE},
         {"KQJ543.AKQ.AK.A2", 0, 5},   // three to the jack: suitable for all; no ace, so 5
-        {"Q86543.AKQ.AK.A2", 2, bidding::NOT_SUITABLE},
+        {"Q86543.AKQ.AK.A2", 2, core::NOT_SUITABLE},
     };
     for (const Case& c : cases) {
         GameState g;
         dealHand(g, SOUTH, c.hand);
         g.partnerStyle = static_cast<i16>(c.style);
-        EXPECT_EQ(bidding::longSuitLevel(g, SOUTH, SPADES, 6), c.level) << c.hand << " style " << c.style;
+        EXPECT_EQ(core::longSuitLevel(g, SOUTH, SPADES, 6), c.level) << c.hand << " style " << c.style;
     }
 }
 
@@ -210,15 +210,15 @@ TEST(HandEvaluation, NotrumpTricksFollowTheSlotOrder) {
     // Ascending inside each suit: the two small spades come before the honours and count nothing.
     setSlots(g, EAST, {{2, 4}, {3, 4}, {12, 4}, {13, 4}, {14, 4}, {2, 3}, {3, 3}, {4, 3},
                        {2, 2}, {3, 2}, {4, 2}, {2, 1}, {3, 1}});
-    EXPECT_EQ(bidding::notrumpTricks(g, EAST), 3);
+    EXPECT_EQ(core::notrumpTricks(g, EAST), 3);
     // Descending: after three top cards the run carries the small ones.
     setSlots(g, EAST, {{14, 4}, {13, 4}, {12, 4}, {3, 4}, {2, 4}, {4, 3}, {3, 3}, {2, 3},
                        {4, 2}, {3, 2}, {2, 2}, {3, 1}, {2, 1}});
-    EXPECT_EQ(bidding::notrumpTricks(g, EAST), 5);
+    EXPECT_EQ(core::notrumpTricks(g, EAST), 5);
     // Twelve running cards are capped at 11.
     setSlots(g, EAST, {{14, 4}, {13, 4}, {12, 4}, {11, 4}, {10, 4}, {9, 4}, {8, 4}, {7, 4},
                        {6, 4}, {5, 4}, {4, 4}, {3, 4}, {2, 3}});
-    EXPECT_EQ(bidding::notrumpTricks(g, EAST), 11);
+    EXPECT_EQ(core::notrumpTricks(g, EAST), 11);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "bidding/cascade.h"
 #include "bidding/rules.h"
 #include "core/deal_text.h"
-#include "core/headless.h"
+#include "game/headless.h"
 #include "round_fixture.h"
 
 namespace {
@@ -225,8 +225,8 @@ TEST(StaymanCorrectionState, TheAskItselfAndSouthsCallAreLeftAlone) {
 // carries the rule's sentence with the correction after it.
 TEST(StaymanCorrectionInAuction, WeakTwoClubsOverOneNoTrumpIsPassedWithTheNote) {
     GameState g;
-    core::Headless h;
-    core::attachHeadless(g, h);
+    game::Headless h;
+    game::attachHeadless(g, h);
     roundfixture::Settings settings;
     settings.stayman = 1;
     roundfixture::apply(g, settings);

@@ -7,8 +7,8 @@
 
 #include "core/deal_text.h"
 #include "core/encodings.h"
+#include "core/knowledge.h"
 #include "core/trick_rules.h"
-#include "play/knowledge.h"
 
 using namespace core;
 
@@ -29,7 +29,7 @@ struct Table {
 
     Table(const char* deal, int declarer, int trumps) {
         EXPECT_FALSE(dealFromText(g, deal));
-        play::clearKnowledge(g);
+        core::clearKnowledge(g);
         g.declarer = static_cast<i16>(declarer);
         g.dummy = static_cast<i16>(partnerOf(declarer));
         g.declaringTeam = static_cast<i16>(teamOf(declarer));
@@ -383,7 +383,7 @@ void lateInTheHand(GameState& g, const std::vector<std::pair<int, const char*>>&
             ++played;
         }
     ASSERT_EQ(played, 4 * (trick - 1));
-    play::clearKnowledge(g);
+    core::clearKnowledge(g);
     g.declarer = SOUTH;
     g.dummy = NORTH;
     g.declaringTeam = 2;

@@ -20,12 +20,12 @@
 
 #include "core/deal_text.h"
 #include "core/encodings.h"
-#include "core/game_loop.h"
 #include "core/hand_sort.h"
-#include "core/program_error.h"
 #include "core/saved_game.h"
 #include "core/screen.h"
 #include "core/trick_rules.h"
+#include "game/game_loop.h"
+#include "game/program_error.h"
 #include "table/card_images.h"
 #include "table/card_movement.h"
 #include "table/card_pick.h"
@@ -33,6 +33,7 @@
 #include "table/qt_frontend.h"
 
 using namespace core;
+using namespace game;
 using table::CardTable;
 
 namespace {

@@ -4,12 +4,13 @@
 #include <cstdlib>
 
 #include "core/encodings.h"
-#include "core/game_loop.h"
-#include "core/headless.h"
-#include "core/program_error.h"
 #include "core/wait.h"
+#include "game/game_loop.h"
+#include "game/headless.h"
+#include "game/program_error.h"
 
 using namespace core;
+using namespace game;
 
 namespace {
 

@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "position.h"
+#include "core/knowledge.h"
 #include "play/declarer_notrump_leads.h"
-#include "play/knowledge.h"
 #include "play/rules.h"
+#include "position.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ TEST(RecordLongSuits, TheLongerSingleHoldingThenTheStrongerSuitWin) {
     for (const Row& r : rows) {
         Table table(r.deal, "3NT", 'S');
         table.play("SQ");  // West's lead; dummy plays next
-        play::suitCounts(table.g, 2);
+        core::suitCounts(table.g, 2);
         play::recordLongSuits(table.g, 2);
         EXPECT_EQ(table.g.longSuit1, r.first) << r.deal;
         EXPECT_EQ(table.g.longSuit2, r.second) << r.deal;

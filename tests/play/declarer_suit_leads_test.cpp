@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "position.h"
-#include "play/knowledge.h"
+#include "core/knowledge.h"
 #include "play/rules.h"
+#include "position.h"
 
 namespace {
 

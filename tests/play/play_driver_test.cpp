@@ -8,10 +8,10 @@
 
 #include "core/deal_text.h"
 #include "core/encodings.h"
+#include "core/knowledge.h"
 #include "core/trick_rules.h"
-#include "position.h"
-#include "play/knowledge.h"
 #include "play/play_driver.h"
+#include "position.h"
 
 namespace {
 
@@ -188,7 +188,7 @@ TEST(SelfPlay, EveryCardTheEnginePlaysIsHeldAndFollowsSuit) {
         g.declarerTricks = 0;
         g.finesseMark = 0;
         g.longSuit1 = g.longSuit2 = 0;
-        play::clearKnowledge(g);
+        core::clearKnowledge(g);
         core::startOfPlay(g);
         for (g.trickNumber = 1; g.trickNumber <= 13; ++g.trickNumber) {
             g.trickLeader[g.trickNumber] = g.leader;

@@ -11,9 +11,9 @@
 #include "core/deal_text.h"
 #include "core/encodings.h"
 #include "core/game_state.h"
+#include "core/knowledge.h"
 #include "core/trick_rules.h"
 #include "play/declarer_notrump_leads.h"
-#include "play/knowledge.h"
 #include "play/rules.h"
 
 namespace playtest {
@@ -46,7 +46,7 @@ struct Position {
         g.trickNumber = 1;
         g.trickLeader[1] = g.leader;
         g.gameState = 0;
-        play::clearKnowledge(g);
+        core::clearKnowledge(g);
         core::startOfPlay(g);
     }
 
@@ -84,7 +84,7 @@ struct Position {
             }
             // In no trumps the game loop records the side's long suits just before dummy's first card.
             if (g.trickNumber == 1 && seat == g.dummy && g.trumps == core::NOTRUMPS) {
-                play::suitCounts(g, seat);
+                core::suitCounts(g, seat);
                 play::recordLongSuits(g, seat);
             }
             core::recordCard(g, seat, slot, position);
@@ -126,7 +126,7 @@ struct Position {
         g.keepChoice = false;
         g.dummyNextOpenerChose = false;
         g.explanation.clear();
-        play::suitCounts(g, t.seat);
+        core::suitCounts(g, t.seat);
         return t;
     }
 

@@ -81,7 +81,7 @@ TEST(SecondHand, AfterTheDummysLead) {
         // Luck would allow a finesse here; a defender never tries one.
         Position p(c.deal, c.contract, 'S');
         p.play(c.play);
-        ASSERT_TRUE(play::dealLuck(p.g, 4)) << c.name;
+        ASSERT_TRUE(core::dealLuck(p.g, 4)) << c.name;
         expectChoice(c);
     }
 }
@@ -103,7 +103,7 @@ TEST(SecondHand, LowCardOrItsEquivalent) {
     for (const Row& r : rows) {
         Position p(defenderDeal, "5D", 'S');
         p.play(r.play);
-        ASSERT_EQ(play::dealLuck(p.g, 8), r.luck) << r.play;
+        ASSERT_EQ(core::dealLuck(p.g, 8), r.luck) << r.play;
         EXPECT_EQ(p.decide(play::secondHand), r.card) << r.play;
         EXPECT_EQ(p.g.explanation, r.explanation) << r.play;
     }
@@ -111,7 +111,7 @@ TEST(SecondHand, LowCardOrItsEquivalent) {
     // Declarer with the same kind of holding, in a position where a defender would not play low.
     Position p("N:KJ53.QT98.K9.953 A6.AJ6.J865.AK86 Q.5432.T7432.T74 T98742.K7.AQ.QJ2", "5D", 'S');
     p.play("CQ C3 CA C4 HJ");
-    ASSERT_FALSE(play::dealLuck(p.g, 8));
+    ASSERT_FALSE(core::dealLuck(p.g, 8));
     EXPECT_EQ(p.decide(play::secondHand), "H2");
     EXPECT_EQ(p.g.explanation, "Play the lowest card\r\n(or highest equivalent)");
 }
@@ -138,7 +138,7 @@ TEST(SecondHand, DeclarerFinessesOnlyWhenLuckAllowsAndTheContractIsNotAtStake) {
         Position p(r.deal, "5D", 'S');
         p.play("C2 C3 CA C4 H4");
         p.g.declarerTricks = static_cast<core::i16>(r.declarerTricks);
-        ASSERT_EQ(play::dealLuck(p.g, 4), r.luck) << r.name;
+        ASSERT_EQ(core::dealLuck(p.g, 4), r.luck) << r.name;
         EXPECT_EQ(p.decide(play::secondHand), r.card) << r.name;
         EXPECT_EQ(p.g.explanation, r.explanation) << r.name;
     }
@@ -155,7 +155,7 @@ TEST(SecondHand, DefenderFollowsTheFirstTrumpLeadLow) {
     // Dummy leads the trump king; East holds 6 5 4, all worth the same.
     Position p("N:KJ53.Q87.KQ7.AK9 A6.5432.654.8653 Q42.AT.T9832.T74 T987.KJ96.AJ.QJ2", "5D", 'S');
     p.play("C2 CA C3 C4 DK");
-    const bool luck = play::dealLuck(p.g, 8);
+    const bool luck = core::dealLuck(p.g, 8);
     EXPECT_EQ(p.decide(play::secondHand), luck ? "D4" : "D6");
     EXPECT_EQ(p.g.explanation, "Play a low trump");
 }
@@ -187,14 +187,14 @@ TEST(LaterPositions, FollowSuitThroughWholeHands) {
         p.g.rng.seed(static_cast<unsigned>(deal) * 7 + 3);
         while (!p.finished && !::testing::Test::HasFailure()) {
             const play::Turn t = p.turn();
-            const bool follows = t.position > 1 && play::countInSuit(p.g, t.seat, p.g.ledSuit) > 0;
+            const bool follows = t.position > 1 && core::countInSuit(p.g, t.seat, p.g.ledSuit) > 0;
             int slot = 0;
             if (follows) {
                 ++decisions;
                 if (t.position == 2) slot = play::secondHand(p.g, t);
                 if (t.position == 3) slot = play::thirdHand(p.g, t);
                 if (t.position == 4) slot = play::fourthHand(p.g, t);
-                ASSERT_TRUE(play::holdsInSlot(p.g, t.seat, slot, p.g.ledSuit))
+                ASSERT_TRUE(core::holdsInSlot(p.g, t.seat, slot, p.g.ledSuit))
                     << "deal " << deal << " trick " << p.g.trickNumber << " position " << t.position
                     << " chose slot " << slot << " after: " << p.g.explanation;
                 core::countDownFinesseMark(p.g, t.seat);

@@ -96,7 +96,7 @@ TEST(ThirdHand, FirstTrumpLeadFinesseUnlessNextPlayerBidTheSuits) {
         p.g.auction[1][core::WEST] = static_cast<core::i16>(r.westCall);
         p.play("DQ DA D6 D4 C2 C5");
         ASSERT_EQ(p.g.trumpStage, 0) << r.name;
-        ASSERT_TRUE(play::dealLuck(p.g, 4)) << r.name;
+        ASSERT_TRUE(core::dealLuck(p.g, 4)) << r.name;
         EXPECT_EQ(p.decide(play::thirdHand), r.card) << r.name;
         EXPECT_EQ(p.g.explanation, r.explanation) << r.name;
     }

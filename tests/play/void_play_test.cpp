@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "position.h"
-#include "play/knowledge.h"
+#include "core/knowledge.h"
 #include "play/rules.h"
+#include "position.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ TEST(VoidPlayLowTrump, DefenderRuffsWithTheHighestEquivalentUnlessLuckSaysLowest
     for (const Row& r : rows) {
         Table table(r.deal, "4S", 'S');
         table.play(r.cards);
-        ASSERT_EQ(play::dealLuck(table.g, 8), r.luck) << r.deal;
+        ASSERT_EQ(core::dealLuck(table.g, 8), r.luck) << r.deal;
         EXPECT_EQ(table.decide(play::voidPlay), r.expected) << r.deal;
         EXPECT_EQ(table.g.explanation, "Play a low trump");
     }

@@ -8,33 +8,33 @@
 
 #include "core/game_state.h"
 
-namespace play {
+namespace core {
 
 // A new deal: both void tables, suitLed and firstLeadSuit cleared, then every seat void in
 // strain 5 for every viewer 1..4. The loop calls it at each new deal, abort and load.
-void clearKnowledge(core::GameState& g);
+void clearKnowledge(GameState& g);
 
 // The visibility rule: a viewer sees its own hand, the dummy's remaining cards (but the seat on
 // declarer's left does not while trick 1 is in progress), and declarer and dummy see each other.
 // Played cards are seen by everybody.
-bool seesHand(const core::GameState& g, int viewer, int seat);
+bool seesHand(const GameState& g, int viewer, int seat);
 
 // True when the slot still holds a card (rank not 0) and it is of the suit.
-bool holdsInSlot(const core::GameState& g, int seat, int slot, int suit);
+bool holdsInSlot(const GameState& g, int seat, int slot, int suit);
 
 // Number of cards of the suit still in the seat's hand.
-int countInSuit(const core::GameState& g, int seat, int suit);
+int countInSuit(const GameState& g, int seat, int suit);
 
 // Cards of the suit above `rank` that are neither played nor in the seat's own hand; 0 when the
 // seat knows all three other seats are void in the suit; 5 when the count cannot be made.
 // Seat 0 holds no hand: it counts the cards above `rank` that nobody has played yet.
-int higherOutstanding(const core::GameState& g, int seat, int rank, int suit);
+int higherOutstanding(const GameState& g, int seat, int rank, int suit);
 
 // higherOutstanding, less partner's cards above `rank` when the seat is declarer or dummy.
-int higherOutstandingSide(const core::GameState& g, int seat, int rank, int suit);
+int higherOutstandingSide(const GameState& g, int seat, int rank, int suit);
 
 // higherOutstanding, less the dummy's cards above `rank` when the seat is not the dummy and sees it.
-int higherOutstandingSeen(const core::GameState& g, int seat, int rank, int suit);
+int higherOutstandingSeen(const GameState& g, int seat, int rank, int suit);
 
 // The counts behind higherOutstanding gathered once, for many questions about a position whose
 // hands and tricks stay as they are while it is used (the void tables may change: they are read
@@ -45,13 +45,13 @@ struct CardSight {
     std::array<std::array<std::uint32_t, 5>, 5> ranks{};
     bool doubled = false;  // some card appears twice: the plain counts answer every question
 };
-CardSight cardSight(const core::GameState& g);
-int higherOutstanding(const core::GameState& g, const CardSight& sight, int seat, int rank, int suit);
-int higherOutstandingSide(const core::GameState& g, const CardSight& sight, int seat, int rank, int suit);
+CardSight cardSight(const GameState& g);
+int higherOutstanding(const GameState& g, const CardSight& sight, int seat, int rank, int suit);
+int higherOutstandingSide(const GameState& g, const CardSight& sight, int seat, int rank, int suit);
 
 // Cards of the suit still out of the seat's sight of its own hand: higherOutstanding with rank 1.
 // (For the side's or the seen view, call higherOutstandingSide / higherOutstandingSeen with rank 1.)
-int outstandingCount(const core::GameState& g, int seat, int suit);
+int outstandingCount(const GameState& g, int seat, int suit);
 
 // Slots of the seat's highest, second, third highest and lowest card of a suit (0 = none).
 struct SuitProfile {
@@ -60,26 +60,26 @@ struct SuitProfile {
     int third = 0;
     int lowest = 0;
 };
-SuitProfile suitProfile(const core::GameState& g, int seat, int suit);
+SuitProfile suitProfile(const GameState& g, int seat, int suit);
 
 // Slot of the highest card of the suit ranked below the third highest; 0 with fewer than four.
-int fourthHighest(const core::GameState& g, int seat, int suit);
+int fourthHighest(const GameState& g, int seat, int suit);
 
 // Fills myLength ... partnerLosers2Own of the record for the deciding seat (suits 1..4).
 // Reads the current trick (leader, ledSuit, winningRank, winningSuit) for the run test.
-void suitCounts(core::GameState& g, int seat);
+void suitCounts(GameState& g, int seat);
 
 // Tricks the declaring side expects from the suit, from the counts suitCounts left for the
 // seat; 0 for a defender.
-int sideSuitTricks(const core::GameState& g, int seat, int suit);
+int sideSuitTricks(const GameState& g, int seat, int suit);
 
 // True when an opponent of the seat has bid the suit in the auction so far.
-bool opponentsBidSuit(const core::GameState& g, int seat, int suit);
+bool opponentsBidSuit(const GameState& g, int seat, int suit);
 
 // The engine's deterministic chance test, threshold 0..9: the same position gives the same answer.
-bool dealLuck(const core::GameState& g, int threshold);
+bool dealLuck(const GameState& g, int threshold);
 
 // True when a defender on lead would lead the suit into the dummy's strength or a ruff.
-bool intoDummyDanger(const core::GameState& g, int suit, int seat);
+bool intoDummyDanger(const GameState& g, int suit, int seat);
 
-}  // namespace play
+}  // namespace core

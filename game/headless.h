@@ -10,7 +10,7 @@
 
 #include "core/game_state.h"
 
-namespace core {
+namespace game {
 
 struct Headless {
     double clock = 12 * 3600.0;  // seconds since midnight; moves only when the game sleeps
@@ -41,10 +41,10 @@ struct Headless {
 };
 
 // Fills every slot of g.frontend with the headless answers, recording into h (which must outlive g's use).
-void attachHeadless(GameState& g, Headless& h);
+void attachHeadless(core::GameState& g, Headless& h);
 
 // True when the call may be made after the calls before it (a bid above the last bid; a double
 // of an opponent's undoubled bid; a redouble of an opponent's double).
 bool callIsLegal(const std::vector<std::pair<int, int>>& earlier, int seat, int call);
 
-}  // namespace core
+}  // namespace game

@@ -1,12 +1,12 @@
-#include "bidding/evaluation.h"
+#include "core/evaluation.h"
 
 #include <algorithm>
 
 #include "core/encodings.h"
+#include "core/knowledge.h"
 
-namespace bidding {
+namespace core {
 
-using core::GameState;
 
 int rankInSlot(const GameState& g, int seat, int slot) { return slot == 0 ? 0 : g.handRank[slot][seat]; }
 
@@ -23,7 +23,7 @@ int highCardPoints(const GameState& g, int seat) {
 
 int totalPoints(const GameState& g, int seat) {
     int tp = highCardPoints(g, seat);
-    for (int suit = core::CLUBS; suit <= core::SPADES; ++suit) {
+    for (int suit = CLUBS; suit <= SPADES; ++suit) {
         const int length = countInSuit(g, seat, suit);
         if (length < 3) tp += 5 - 2 * length;
     }
@@ -33,7 +33,7 @@ int totalPoints(const GameState& g, int seat) {
 LongSuit longestSuit(const GameState& g, int seat) {
     // Spades first and only a strictly longer suit replaces the best, so ties go to the higher suit.
     LongSuit best;
-    for (int suit = core::SPADES; suit >= core::CLUBS; --suit) {
+    for (int suit = SPADES; suit >= CLUBS; --suit) {
         const int length = countInSuit(g, seat, suit);
         if (length > best.length) best = {length, suit};
     }
@@ -42,7 +42,7 @@ LongSuit longestSuit(const GameState& g, int seat) {
 
 bool isBalanced(const GameState& g, int seat) {
     int doubletons = 0;
-    for (int suit = core::CLUBS; suit <= core::SPADES; ++suit) {
+    for (int suit = CLUBS; suit <= SPADES; ++suit) {
         const int length = countInSuit(g, seat, suit);
         if (length < 2) return false;
         if (length == 2) ++doubletons;
@@ -52,17 +52,17 @@ bool isBalanced(const GameState& g, int seat) {
 
 int biddingStyleOf(const GameState& g, int seat) {
     // The user's side bids in partner's style; the opponents in their own when it is set apart.
-    if (core::teamOf(seat) == 1 && (g.oppositionStyle & 1)) return (g.oppositionStyle & 6) / 2;
+    if (teamOf(seat) == 1 && (g.oppositionStyle & 1)) return (g.oppositionStyle & 6) / 2;
     return g.partnerStyle;
 }
 
 bool mySideVulnerable(const GameState& g, int seat) {
-    const int team = core::teamOf(seat);
+    const int team = teamOf(seat);
     if (g.rubberScoring != 0) return (g.vulnerableTeams & team) != 0;
     if (g.chicagoDeal == 1) return false;
     if (g.chicagoDeal == 4) return true;
     if (g.chicagoDeal == 2 || g.chicagoDeal == 3) {
-        const bool dealersSide = core::teamOf(g.dealer) == team;
+        const bool dealersSide = teamOf(g.dealer) == team;
         return g.chicagoDealerVulnerable != 0 ? dealersSide : !dealersSide;
     }
     return false;
@@ -81,18 +81,18 @@ static int countRank(const GameState& g, int seat, int rank) {
     return n;
 }
 
-int acesHeld(const GameState& g, int seat) { return countRank(g, seat, core::ACE); }
-int kingsHeld(const GameState& g, int seat) { return countRank(g, seat, core::KING); }
+int acesHeld(const GameState& g, int seat) { return countRank(g, seat, ACE); }
+int kingsHeld(const GameState& g, int seat) { return countRank(g, seat, KING); }
 
 int preemptTricks(const GameState& g, int seat, int suit) {
     if (secondRank(g, seat, suit) <= 10) return NOT_SUITABLE;
-    const int missing = higherOutstanding(g, seat, core::QUEEN, suit);  // of the ace and king
+    const int missing = higherOutstanding(g, seat, QUEEN, suit);  // of the ace and king
     if (missing >= 2) return NOT_SUITABLE;
     int tricks = countInSuit(g, seat, suit) - missing;
     for (int slot = 1; slot <= 13; ++slot) {
         const int rank = g.handRank[slot][seat];
         const int cardSuit = g.handSuit[slot][seat];
-        if (rank == 0 || cardSuit == suit || rank < core::QUEEN) continue;
+        if (rank == 0 || cardSuit == suit || rank < QUEEN) continue;
         if (rank + countInSuit(g, seat, cardSuit) > 14) ++tricks;
     }
     if (mySideVulnerable(g, seat)) --tricks;
@@ -104,8 +104,8 @@ int preemptSupportTricks(const GameState& g, int seat, int suit) {
     for (int slot = 1; slot <= 13; ++slot) {
         const int rank = g.handRank[slot][seat];
         const int cardSuit = g.handSuit[slot][seat];
-        if (rank == core::KING && countInSuit(g, seat, cardSuit) > 1) ++tricks;
-        if (rank == core::QUEEN && higherOutstanding(g, seat, core::QUEEN, cardSuit) <= 1 &&
+        if (rank == KING && countInSuit(g, seat, cardSuit) > 1) ++tricks;
+        if (rank == QUEEN && higherOutstanding(g, seat, QUEEN, cardSuit) <= 1 &&
             countInSuit(g, seat, cardSuit) > 2)
             ++tricks;
     }
@@ -120,21 +120,21 @@ int preemptSupportTricks(const GameState& g, int seat, int suit) {
 
 int longSuitLevel(const GameState& g, int seat, int suit, int length) {
     const int style = biddingStyleOf(g, seat);
-    const bool suitable = (style != 0 && secondRank(g, seat, suit) >= core::JACK) ||
-                          thirdRank(g, seat, suit) >= core::JACK;
+    const bool suitable = (style != 0 && secondRank(g, seat, suit) >= JACK) ||
+                          thirdRank(g, seat, suit) >= JACK;
     if (!suitable) return NOT_SUITABLE;
     int level = 0;
-    for (int other = core::CLUBS; other <= core::SPADES; ++other) {
+    for (int other = CLUBS; other <= SPADES; ++other) {
         if (other == suit) continue;
-        if (thirdRank(g, seat, other) == core::QUEEN)
+        if (thirdRank(g, seat, other) == QUEEN)
             level += 3;
-        else if (secondRank(g, seat, other) == core::KING)
+        else if (secondRank(g, seat, other) == KING)
             level += 2;
-        else if (highestRank(g, seat, other) == core::ACE)
+        else if (highestRank(g, seat, other) == ACE)
             level += 1;
     }
     level += length - 4;
-    return std::min(level, secondRank(g, seat, suit) == core::KING ? 6 : 5);
+    return std::min(level, secondRank(g, seat, suit) == KING ? 6 : 5);
 }
 
 int notrumpTricks(const GameState& g, int seat) {
@@ -155,4 +155,4 @@ int notrumpTricks(const GameState& g, int seat) {
     return std::min(tricks, 11);
 }
 
-}  // namespace bidding
+}  // namespace core

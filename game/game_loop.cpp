@@ -1,4 +1,4 @@
-#include "core/game_loop.h"
+#include "game/game_loop.h"
 
 #include <cmath>
 #include <exception>
@@ -10,18 +10,20 @@
 #include "core/dealing.h"
 #include "core/encodings.h"
 #include "core/hand_sort.h"
-#include "core/program_error.h"
+#include "core/knowledge.h"
 #include "core/saved_game.h"
 #include "core/scoring.h"
 #include "core/screen.h"
 #include "core/setup_file.h"
 #include "core/trick_rules.h"
 #include "core/wait.h"
+#include "game/program_error.h"
 #include "play/declarer_notrump_leads.h"
-#include "play/knowledge.h"
 #include "play/play_driver.h"
 
-namespace core {
+namespace game {
+
+using namespace core;
 
 namespace {
 
@@ -84,7 +86,7 @@ void clearHandTables(GameState& g) {
     g.leader = 0;
     g.declarer = 0;
     g.trumps = 0;
-    play::clearKnowledge(g);
+    core::clearKnowledge(g);
 }
 
 // ---- Requests ----
@@ -278,7 +280,7 @@ Next playHand(Loop& loop) {
             }
             beforeCard(g, seat);
             g.keepChoice = false;
-            play::suitCounts(g, seat);
+            core::suitCounts(g, seat);
             if (g.trickNumber == 1 && seat == g.dummy && g.trumps == NOTRUMPS) play::recordLongSuits(g, seat);
 
             play::Turn turn;
@@ -502,4 +504,4 @@ int runGame(GameState& g, const std::vector<std::string>& commandLine) {
     }
 }
 
-}  // namespace core
+}  // namespace game

@@ -1,9 +1,11 @@
-#include "core/headless.h"
+#include "game/headless.h"
 
 #include "core/deal_text.h"
 #include "core/encodings.h"
 
-namespace core {
+namespace game {
+
+using namespace core;
 
 namespace {
 
@@ -166,4 +168,4 @@ void attachHeadless(GameState& g, Headless& h) {
     };
 }
 
-}  // namespace core
+}  // namespace game

@@ -7,11 +7,10 @@
 #include "core/dealing.h"
 #include "core/encodings.h"
 #include "core/hand_sort.h"
+#include "core/knowledge.h"
 #include "core/trick_rules.h"
-#include "play/knowledge.h"
 
 using namespace core;
-using namespace play;
 
 namespace {
 

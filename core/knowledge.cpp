@@ -1,13 +1,12 @@
-#include "play/knowledge.h"
+#include "core/knowledge.h"
 
 #include <algorithm>
 
-#include "bidding/evaluation.h"
 #include "core/encodings.h"
+#include "core/evaluation.h"
 
-namespace play {
+namespace core {
 
-using core::GameState;
 
 namespace {
 
@@ -46,7 +45,7 @@ void clearKnowledge(GameState& g) {
     g.suitLed.fill(0);
     g.firstLeadSuit.fill(0);
     for (int u = 1; u <= 4; ++u)
-        for (int v = 1; v <= 4; ++v) g.knownVoid[core::NOTRUMPS][u][v] = g.believedVoid[core::NOTRUMPS][u][v] = 1;
+        for (int v = 1; v <= 4; ++v) g.knownVoid[NOTRUMPS][u][v] = g.believedVoid[NOTRUMPS][u][v] = 1;
 }
 
 bool seesHand(const GameState& g, int viewer, int seat) {
@@ -55,7 +54,7 @@ bool seesHand(const GameState& g, int viewer, int seat) {
     if (g.declarer == 0 || g.dummy == 0) return false;
     if (viewer == g.declarer && seat == g.dummy) return true;
     if (viewer == g.dummy && seat == g.declarer) return true;
-    if (seat == g.dummy) return !(viewer == core::nextSeat(g.declarer) && g.trickNumber == 1);
+    if (seat == g.dummy) return !(viewer == nextSeat(g.declarer) && g.trickNumber == 1);
     return false;
 }
 
@@ -152,14 +151,14 @@ int higherOutstandingSide(const GameState& g, const CardSight& sight, int seat, 
     if (sight.doubled || !inSight(rank, suit)) return higherOutstandingSide(g, seat, rank, suit);
     if (!countable(g, seat, suit)) return 5;
     int n = higherOutstanding(g, sight, seat, rank, suit);
-    if (onDeclaringSide(g, seat)) n -= countAbove(sight.ranks[core::partnerOf(seat)][suit], rank);
+    if (onDeclaringSide(g, seat)) n -= countAbove(sight.ranks[partnerOf(seat)][suit], rank);
     return std::max(n, 0);
 }
 
 int higherOutstandingSide(const GameState& g, int seat, int rank, int suit) {
     if (!countable(g, seat, suit)) return 5;
     int n = higherOutstanding(g, seat, rank, suit);
-    if (onDeclaringSide(g, seat)) n -= heldAbove(g, core::partnerOf(seat), rank, suit);
+    if (onDeclaringSide(g, seat)) n -= heldAbove(g, partnerOf(seat), rank, suit);
     return std::max(n, 0);
 }
 
@@ -214,7 +213,7 @@ void suitCounts(GameState& g, int seat) {
     if (!validSeat(seat)) return;
 
     const bool side = onDeclaringSide(g, seat);
-    const int partner = core::partnerOf(seat);
+    const int partner = partnerOf(seat);
     const CardSight sight = cardSight(g);
     if (side) {
         for (int slot = 1; slot <= 13; ++slot) {
@@ -243,9 +242,9 @@ void suitCounts(GameState& g, int seat) {
             const int longest = std::max(g.myLength[s], g.partnerLength[s]);
             const int both = g.myLength[s] + g.partnerLength[s];
             if (both - g.myLosers[s] - g.partnerLosers[s] > longest)
-                g.partnerLosers[s] = static_cast<core::i16>(std::max(both - g.myLosers[s] - longest, 0));
+                g.partnerLosers[s] = static_cast<i16>(std::max(both - g.myLosers[s] - longest, 0));
             if (both - g.myLosers2[s] - g.partnerLosers2[s] > longest)
-                g.partnerLosers2[s] = static_cast<core::i16>(std::max(both - g.myLosers2[s] - longest, 0));
+                g.partnerLosers2[s] = static_cast<i16>(std::max(both - g.myLosers2[s] - longest, 0));
         }
     } else {
         for (int slot = 1; slot <= 13; ++slot) {
@@ -292,7 +291,7 @@ int sideSuitTricks(const GameState& g, int seat, int suit) {
     const int m = std::max(g.myLength[suit], g.partnerLength[suit]);
     const double rest = (13 - g.myLength[suit] - g.partnerLength[suit]) / 2.0;
     if (m < w || w > rest) return m;
-    if (w == rest && bidding::biddingStyleOf(g, seat) != 0 && !opponentsBidSuit(g, seat, suit)) return m;
+    if (w == rest && biddingStyleOf(g, seat) != 0 && !opponentsBidSuit(g, seat, suit)) return m;
     return w;
 }
 
@@ -304,9 +303,9 @@ bool opponentsBidSuit(const GameState& g, int seat, int suit) {
         for (int round = 1; round <= 6 && openerFirstCall == 0; ++round) openerFirstCall = g.auction[round][g.opener];
     for (int round = 1; round <= 6; ++round)
         for (int u = 1; u <= 4; ++u) {
-            if (u == seat || u == core::partnerOf(seat)) continue;
+            if (u == seat || u == partnerOf(seat)) continue;
             const int code = g.auction[round][u];
-            if (!core::isBid(code) || core::strainOf(code) != suit) continue;
+            if (!isBid(code) || strainOf(code) != suit) continue;
             if (code == 21 && g.stayman != 0 && openerFirstCall == 15) continue;
             return true;
         }
@@ -316,13 +315,13 @@ bool opponentsBidSuit(const GameState& g, int seat, int suit) {
 bool dealLuck(const GameState& g, int threshold) {
     int n = g.trickNumber;
     for (int slot = 1; slot <= 13; ++slot)
-        if (g.handRank[slot][core::WEST] != 0) n += g.handRank[slot][core::WEST] + g.handSuit[slot][core::WEST];
+        if (g.handRank[slot][WEST] != 0) n += g.handRank[slot][WEST] + g.handSuit[slot][WEST];
     return n % 10 >= threshold;
 }
 
 bool intoDummyDanger(const GameState& g, int suit, int seat) {
     if (!validSeat(seat) || !validSeat(g.dummy)) return false;
-    const int rho = core::previousSeat(seat);
+    const int rho = previousSeat(seat);
     const int dummy = g.dummy;
     const SuitProfile dp = suitProfile(g, dummy, suit);
     const int dummyHigh = dp.highest ? g.handRank[dp.highest][dummy] : 0;
@@ -351,4 +350,4 @@ bool intoDummyDanger(const GameState& g, int suit, int seat) {
     return false;
 }
 
-}  // namespace play
+}  // namespace core

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace core {
+namespace game {
 
 struct ProgramError : std::runtime_error {
     int number;
@@ -33,4 +33,4 @@ constexpr int ERROR_PICTURE = 50003;     // a picture that could not be shown: i
 // back to main() and ends cleanly.
 struct EndProgram {};
 
-}  // namespace core
+}  // namespace game
