@@ -10,6 +10,8 @@
 
 #include "core/game_state.h"
 
+class QWidget;
+
 namespace table {
 
 class CardTable;
@@ -26,6 +28,10 @@ struct QtFrontend {
     std::function<void(CardTable&)> onTableMade;
     // Time (ms since the front end was installed) of the first painted table, -1 until then.
     qint64 firstPaintMs = -1;
+    // The windows the main menu's buttons open, each modally over the menu (its `parent`). The
+    // option windows and the help viewer set these from their own code; an empty one makes its
+    // button do nothing.
+    std::function<void(QWidget* parent)> openCardOptions, openPreferences, openTutorial, openHelp;
 };
 
 // Fills g.frontend; f must outlive the game.
