@@ -32,6 +32,10 @@ struct QtFrontend {
     // option windows and the help viewer set these from their own code; an empty one makes its
     // button do nothing.
     std::function<void(QWidget* parent)> openCardOptions, openPreferences, openTutorial, openHelp;
+    // Quitting: waitForClip waits for the clip now playing (the farewell) to end, at most 3
+    // seconds; closeSound sends "close" to the players; closeHelp closes every help window. The
+    // sound and help code set them; an empty one means there is nothing to wait for or close.
+    std::function<void()> waitForClip, closeSound, closeHelp;
 };
 
 // Fills g.frontend; f must outlive the game.
