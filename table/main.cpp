@@ -8,6 +8,7 @@
 #include "core/screen.h"
 #include "game/game_loop.h"
 #include "table/card_table.h"
+#include "table/data_folder.h"
 #include "table/qt_frontend.h"
 
 int main(int argc, char** argv) {
@@ -16,10 +17,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
 
-    // The data folder of the build, or one beside the program when it was moved.
-    QString folder = QStringLiteral(DUDUDU_DATA_DIR);
-    if (!QFileInfo(folder).isDir()) folder = QCoreApplication::applicationDirPath() + "/data";
-    g.appFolder = QDir(folder).absolutePath().toStdString() + "/";
+    g.appFolder = table::findDataFolder().toStdString();
     if (core::commandLineText(arguments).find("/RESTARTED") != std::string::npos) g.restarted = core::YES;
 
     table::QtFrontend frontend;
