@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "auto/cli.h"
+#include "auto/one_deal.h"
 #include "bidding/auction.h"
 #include "core/deal_text.h"
 #include "core/dealing.h"
@@ -32,17 +33,6 @@ std::string hintLines(const std::string& message) {
     return lines;
 }
 
-std::vector<int> parseSouthCalls(const std::string& list) {
-    std::vector<int> calls;
-    std::stringstream in(list);
-    for (std::string item; std::getline(in, item, ',');) {
-        const int code = core::parseCall(item);
-        if (code == 0) throw UsageError("--south holds '" + item + "', which is not a call (1C..7NT, Pass, X, XX)");
-        calls.push_back(code);
-    }
-    return calls;
-}
-
 std::string contractText(const core::GameState& g) {
     return core::callText(g.contractBid);
 }
@@ -51,27 +41,8 @@ int runDeal(const cli::Args& args, bool play) {
     cli::checkOptions(args, {"--deal", "--south"});
     core::GameState g;
     game::Headless h;
-    game::attachHeadless(g, h);
-    g.rng.seed(1);
-    cli::applyCommonOptions(g, args);
-    if (g.rubberScoring == 1) g.scoreCard[3] = g.scoreCard[4] = 999;
-    if (g.rubberScoring == 0 && g.chicagoDeal == 0) g.chicagoDeal = 1;
-    if (args.has("--south")) h.southCalls = parseSouthCalls(args.get("--south"));
-
-    int dealer = core::WEST;
-    if (args.has("--deal")) {
-        const std::string deal = args.get("--deal");
-        if (auto fault = core::dealFromText(g, deal)) throw UsageError("the deal is refused: " + *fault);
-        dealer = core::seatFromLetter(deal[0]);
-    } else {
-        core::dealHands(g);
-    }
-    if (args.has("--dealer")) dealer = g.dealer;
-    g.dealer = static_cast<core::i16>(dealer);
-    auto record = core::savedGameRecord(g);
-    if (!record) throw UsageError("the deal is incomplete");
-    g.savedGameImage = *record;
-    g.loadRequested = core::YES;
+    cli::setUpGame(g, h, args);
+    cli::loadDeal(g, args);
 
     // One line per call, written when the auction is over (the book of a turn is complete only then).
     struct CallLine {

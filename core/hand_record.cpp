@@ -21,7 +21,6 @@ std::string contractOf(const GameState& g) {
     if (g.contractBid == 0) return "Pass";
     if (!hasContract(g)) return "";
     std::string text = callText(g.contractBid);
-    if (text.size() == 3) text = text.substr(0, 2);  // "3NT" is written "3N" in a contract
     if (g.doubleState == 1) text += "X";
     if (g.doubleState == 2) text += "XX";
     return text;

@@ -8,6 +8,7 @@
 #include "core/trick_rules.h"
 #include "game/game_loop.h"
 #include "game/headless.h"
+#include "tool_run.h"
 
 using namespace core;
 using namespace game;
@@ -106,6 +107,29 @@ TEST_F(PlayedHand, PassedOutHandIsWrittenAsTheStandardPassAuction) {
     ASSERT_EQ(back.error, "");
     ASSERT_EQ(back.games[0].calls.size(), 4u);
     for (const RecordedCall& c : back.games[0].calls) EXPECT_EQ(c.code, PASS);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ExportCommand, WritesARecordThatReadsBackAndRefusesAnUnknownFormat) {
+    std::string out;
+    ASSERT_EQ(runTool("export --seed 4 --scoring chicago", out), 0) << out;
+    const PbnGames read = readPbn(out);
+    ASSERT_EQ(read.error, "") << out;
+    ASSERT_EQ(read.games.size(), 1u);
+    EXPECT_EQ(read.games[0].scoring, "Chicago");
+    if (read.games[0].contract != "Pass") {
+        EXPECT_EQ(read.games[0].cards.size(), 52u);
+    }
+
+    ASSERT_EQ(runTool("export --seed 4 --format lin", out), 0) << out;
+    EXPECT_EQ(out.rfind("pn|", 0), 0u) << out;
+    EXPECT_NE(out.find("|md|"), std::string::npos);
+
+    EXPECT_EQ(runTool("export --format xml", out), 2);
+    EXPECT_NE(out.find("--format"), std::string::npos) << out;
 }
 
 }  // namespace
