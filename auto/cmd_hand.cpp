@@ -37,12 +37,13 @@ std::string contractText(const core::GameState& g) {
     return core::callText(g.contractBid);
 }
 
-int runDeal(const cli::Args& args, bool play) {
-    cli::checkOptions(args, {"--deal", "--south"});
+// One deal: the game of a file when given, else --deal or the seed's.
+void playOne(const cli::Args& args, bool play, const core::HandRecord* game) {
     core::GameState g;
     game::Headless h;
     cli::setUpGame(g, h, args);
-    cli::loadDeal(g, args);
+    if (game) cli::loadRecord(g, *game);
+    else cli::loadDeal(g, args);
 
     // One line per call, written when the auction is over (the book of a turn is complete only then).
     struct CallLine {
@@ -114,6 +115,16 @@ int runDeal(const cli::Args& args, bool play) {
     limits.auctionOnly = !play;
     game::runHands(g, limits);
     if (play && g.contractBid == 0) std::cout << "{\"result\":{\"contract\":\"passed\"}}\n";
+}
+
+int runDeal(const cli::Args& args, bool play) {
+    cli::checkOptions(args, {"--deal", "--south", "--deals"});
+    const std::vector<core::HandRecord> games = cli::gamesOfFile(args);
+    if (games.empty()) playOne(args, play, nullptr);
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        std::cout << "{\"game\":" << i + 1 << ",\"board\":" << jsonString(games[i].board) << "}\n";
+        playOne(args, play, &games[i]);
+    }
     return 0;
 }
 

@@ -1,6 +1,8 @@
 #include "auto/one_deal.h"
 
+#include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 
 #include "core/deal_text.h"
 #include "core/dealing.h"
@@ -33,6 +35,17 @@ void setUpGame(core::GameState& g, game::Headless& h, const Args& args) {
     if (args.has("--south")) h.southCalls = parseSouthCalls(args.get("--south"));
 }
 
+namespace {
+
+void handToLoop(core::GameState& g) {
+    auto record = core::savedGameRecord(g);
+    if (!record) throw UsageError("the deal is incomplete");
+    g.savedGameImage = *record;
+    g.loadRequested = core::YES;
+}
+
+}  // namespace
+
 void loadDeal(core::GameState& g, const Args& args) {
     int dealer = core::WEST;
     if (args.has("--deal")) {
@@ -44,10 +57,31 @@ void loadDeal(core::GameState& g, const Args& args) {
     }
     if (args.has("--dealer")) dealer = g.dealer;
     g.dealer = static_cast<core::i16>(dealer);
-    auto record = core::savedGameRecord(g);
-    if (!record) throw UsageError("the deal is incomplete");
-    g.savedGameImage = *record;
-    g.loadRequested = core::YES;
+    handToLoop(g);
+}
+
+std::vector<core::HandRecord> gamesOfFile(const Args& args) {
+    if (!args.has("--deals")) return {};
+    if (args.has("--deal")) throw UsageError("--deal and --deals cannot be given together");
+    const std::string path = args.get("--deals");
+    // Only a regular file of a sane size: a FIFO or a device would block or never end.
+    struct stat info {};
+    constexpr long MAX_BYTES = 16L << 20;
+    if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        throw UsageError("--deals: '" + path + "' is not a file that can be read");
+    if (info.st_size > MAX_BYTES) throw UsageError("--deals: '" + path + "' is larger than a hand record can be");
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    if (!in) throw UsageError("--deals: '" + path + "' could not be read");
+    core::PbnGames read = core::readPbn(text.str());
+    if (!read.error.empty()) throw UsageError("--deals: " + read.error);
+    return read.games;
+}
+
+void loadRecord(core::GameState& g, const core::HandRecord& r) {
+    core::dealRecordInto(g, r);
+    handToLoop(g);
 }
 
 }  // namespace cli

@@ -1,6 +1,9 @@
 // A hand played through the loop, written as PBN and LIN and read back.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+
 #include "core/deal_text.h"
 #include "core/encodings.h"
 #include "core/hand_record.h"
@@ -130,6 +133,36 @@ TEST(ExportCommand, WritesARecordThatReadsBackAndRefusesAnUnknownFormat) {
 
     EXPECT_EQ(runTool("export --format xml", out), 2);
     EXPECT_NE(out.find("--format"), std::string::npos) << out;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DealsOption, EveryGameOfAFileIsPlayedInTurnAndABadFileNamesTheGame) {
+    const std::string path = testing::TempDir() + "deals_option.pbn";
+    {
+        std::ofstream out(path);
+        out << "[Board \"7\"]\n[Dealer \"S\"]\n[Deal \"N:AKQ2.J5.T83.9742 JT9.AKQ.AKQ.AKQJ 876.T9876.J9.T86 543.432.76542.53\"]\n\n"
+               "[Board \"8\"]\n[Dealer \"E\"]\n[Deal \"" << STRONG << "\"]\n";
+    }
+    std::string out;
+    ASSERT_EQ(runTool("hand --deals '" + path + "'", out), 0) << out;
+    EXPECT_NE(out.find("{\"game\":1,\"board\":\"7\"}\n{\"round\":1,\"seat\":\"S\""), std::string::npos) << out;
+    EXPECT_NE(out.find("{\"game\":2,\"board\":\"8\"}\n{\"round\":1,\"seat\":\"E\""), std::string::npos) << out;
+    std::size_t results = 0;
+    for (std::size_t at = 0; (at = out.find("{\"result\":", at)) != std::string::npos; ++at) ++results;
+    EXPECT_EQ(results, 2u);
+
+    {
+        std::ofstream out(path);
+        out << "[Deal \"" << STRONG << "\"]\n\n[Dealer \"Q\"]\n[Deal \"" << STRONG << "\"]\n";
+    }
+    EXPECT_EQ(runTool("auction --deals '" + path + "'", out), 2);
+    EXPECT_NE(out.find("Game 2"), std::string::npos) << out;
+    EXPECT_NE(out.find("Dealer"), std::string::npos) << out;
+    EXPECT_EQ(runTool("hand --deals /dev/zero", out), 2);
+    std::remove(path.c_str());
 }
 
 }  // namespace
