@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -108,7 +109,8 @@ struct GameState {
     // ---- Paths and screen ----
     std::string appFolder;      // with a trailing '/'
     std::string userFolder;     // with a trailing '/'
-    std::string setupFilePath;  // userFolder + "scores.vaz"
+    std::string setupFilePath;  // userFolder + "scores.vaz"; empty when no user folder can be used
+    std::shared_ptr<const int> userFolderLock;  // the lock file held while this copy of the game runs
     std::int32_t screenWidth = 9600;   // twips
     std::int32_t screenHeight = 7200;  // twips
     double scaleX = 1, scaleY = 1, fontScale = 1;

@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
-#include <fstream>
 
 #include "core/encodings.h"
+#include "core/file_store.h"
 #include "core/hand_sort.h"
 #include "core/knowledge.h"
 #include "core/scoring.h"
-#include "core/setup_file.h"
 #include "core/wait.h"
 
 namespace core {
@@ -40,13 +39,41 @@ void problemSaving(GameState& g) {
     messageBox(g, "There was a problem saving this game", "them's the breaks", Icon::Warning);
 }
 
-// The first 222 bytes of the file; a shorter file leaves the rest 0. False when it cannot be opened.
+// The first 222 bytes of the file; a shorter file leaves the rest 0. False when it cannot be
+// read or is not a regular file.
 bool readRecordFile(const std::string& path, std::string& record) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    record.assign(SAVED_GAME_BYTES, '\0');
-    in.read(record.data(), SAVED_GAME_BYTES);
-    return !in.bad();
+    if (!readRegularFile(path, SAVED_GAME_BYTES, record)) return false;
+    record.resize(SAVED_GAME_BYTES, '\0');
+    return true;
+}
+
+// The longest name a file can have.
+constexpr std::size_t MAX_NAME_BYTES = 255;
+
+// Decodes one UTF-8 character at `at`; 0 for a byte sequence that is not one (over-long forms,
+// surrogates and values past U+10FFFF included).
+char32_t nextCharacter(const std::string& s, std::size_t& at) {
+    const unsigned char lead = static_cast<unsigned char>(s[at++]);
+    if (lead < 0x80) return lead;
+    int more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
+    if (more < 0 || lead > 0xF4) return 0;
+    char32_t c = lead & (0x3F >> more);
+    for (int i = 0; i < more; ++i, ++at) {
+        if (at >= s.size() || (static_cast<unsigned char>(s[at]) & 0xC0) != 0x80) return 0;
+        c = (c << 6) | (static_cast<unsigned char>(s[at]) & 0x3F);
+    }
+    static const char32_t LEAST[] = {0, 0x80, 0x800, 0x10000};
+    if (c < LEAST[more] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
+    return c;
+}
+
+// Control characters and line breaks of either the ASCII or the Unicode range.
+bool isControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029; }
+
+std::string lowerCase(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
 }
 
 std::string trimmed(const std::string& s) {
@@ -92,16 +119,22 @@ void applyRecord(GameState& g, const std::string& record) {
 
 }  // namespace
 
-std::string savedGamesFolder(const GameState& g) { return g.userFolder + "saved games/"; }
+std::string savedGamesFolder(const GameState& g) {
+    return g.userFolder.empty() ? "" : g.userFolder + "saved games/";
+}
 
-std::string temporaryGamePath(const GameState& g) { return savedGamesFolder(g) + TEMP_GAME_NAME; }
+std::string temporaryGamePath(const GameState& g) {
+    return g.userFolder.empty() ? "" : savedGamesFolder(g) + TEMP_GAME_NAME;
+}
 
 bool savedGameNameOk(const std::string& name) {
-    if (trimmed(name).empty()) return false;
-    for (char c : name)
-        if (c == '*' || c == '?' || c == '\\' || c == '/' || c == '"' || c == ':' || c == '>' || c == '<' ||
-            c == '.' || c == '\0')
-            return false;
+    if (trimmed(name).empty() || name.size() > MAX_NAME_BYTES) return false;
+    if (lowerCase(name) == TEMP_GAME_NAME) return false;  // the restart's own file
+    if (name.find_first_of("*?\\/\":><.") != std::string::npos) return false;
+    for (std::size_t at = 0; at < name.size();) {
+        const char32_t c = nextCharacter(name, at);
+        if (c == 0 || isControl(c)) return false;
+    }
     return true;
 }
 
@@ -174,6 +207,10 @@ bool saveHand(GameState& g, SaveMode mode) {
     if (mode == SaveMode::Replay) {
         g.savedGameImage = *record;
         return true;
+    }
+    if (g.userFolder.empty()) {  // no folder to keep it in this time
+        problemSaving(g);
+        return false;
     }
     std::string path;
     if (mode == SaveMode::Temporary) {

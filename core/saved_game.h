@@ -51,11 +51,13 @@ std::optional<std::string> savedGameRecord(const GameState& g);
 // Empty when the record can be loaded; otherwise what is wrong with it.
 std::string recordFault(const std::string& record, bool rubberScoring);
 
-// The folder of saved games, and the temporary game's path.
+// The folder of saved games, and the temporary game's path; empty when there is no user folder.
 std::string savedGamesFolder(const GameState& g);
 std::string temporaryGamePath(const GameState& g);
 
-// True when a saved game may be given this name (no path or wildcard characters, no full stop).
+// True when a saved game may be given this name: at most 255 bytes of valid UTF-8, not blank, not
+// the temporary game's name, no path or wildcard characters, no full stop, no control characters
+// or line breaks. Such a name always stays inside the saved-games folder.
 bool savedGameNameOk(const std::string& name);
 
 }  // namespace core

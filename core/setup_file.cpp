@@ -3,13 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cerrno>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "core/file_store.h"
 #include "core/wait.h"
 
 namespace core {
@@ -22,6 +19,8 @@ constexpr int ITEMS = 35;
 constexpr int OLDER_ITEMS = 23;
 constexpr int FIRST_NAME = 21, LAST_NAME = 23;
 constexpr int PLAY_DELAY = 9, TABLE_COLOUR = 8;
+// Far more than one line of 35 values: a larger file is not a set-up file.
+constexpr std::size_t MAX_SETUP_BYTES = 64 * 1024;
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isLineBreak(char c) { return c == '\r' || c == '\n'; }
@@ -114,7 +113,7 @@ void takeOlderOptions(GameState& g, const Items& it) {
     g.cardSpeed = whole(it, 6);
     g.soundChoice = whole(it, 7);
     g.tableColour = static_cast<std::int32_t>(it.number[8]);
-    g.playDelay = it.number[9] / 100.0;
+    g.playDelay = std::round(it.number[9]) / 100.0;  // kept in whole hundredths, as it is written
     g.aceConvention = whole(it, 10);
     g.biddingSystem = whole(it, 11);
     g.partnerStyle = whole(it, 12);
@@ -194,20 +193,19 @@ std::string optionOutOfRange(const GameState& g) {
     return "";
 }
 
-bool readWholeFile(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    text = s.str();
-    return true;
-}
-
 // A number as a print statement writes it: a blank before it unless negative, a blank after it.
 void printNumber(std::string& line, long v) {
     if (v >= 0) line += ' ';
     line += std::to_string(v);
     line += ' ';
+}
+
+// A player's name as the file can hold it.
+std::string nameAsWritten(const std::string& name) {
+    std::string kept;
+    for (char c : name)
+        if (c != ',' && !isLineBreak(c) && !(kept.empty() && isBlank(c))) kept += c;
+    return kept;
 }
 
 void repair(GameState& g) {
@@ -221,78 +219,17 @@ void repair(GameState& g) {
     saveFile(g);
 }
 
-// Error numbers and descriptions for what the file system reported.
-void describe(int err, WriteError& e) {
-    switch (err) {
-        case EACCES:
-        case EPERM:
-        case EROFS:
-            e.number = 70;
-            e.description = "Permission denied";
-            return;
-        case ENOENT:
-        case ENOTDIR:
-            e.number = 76;
-            e.description = "Path not found";
-            return;
-        case ENOSPC:
-        case EDQUOT:
-        case EFBIG:
-            e.number = 61;
-            e.description = "Disk full";
-            return;
-        default:
-            e.number = 75;
-            e.description = "Path/File access error";
-    }
-}
-
-bool fail(WriteError* error, int err, int label) {
-    if (error) {
-        describe(err, *error);
-        error->label = label;
-    }
-    return false;
-}
-
 }  // namespace
 
-std::string userFolderFor(const char* appData, const char* xdgDataHome, const char* home) {
-    const std::string tail = "Pomelo Software/Dududu/";
-    auto withSlash = [](std::string p) { return p.empty() || p.back() == '/' ? p : p + "/"; };
-    if (appData && std::string(appData).size() >= 2) return withSlash(appData) + tail;
-    if (xdgDataHome && xdgDataHome[0] == '/') return withSlash(xdgDataHome) + tail;
-    if (home && home[0] != '\0') return withSlash(home) + ".local/share/" + tail;
-    return "";
-}
-
-void setUpUserFolder(GameState& g) {
-    const std::string p = userFolderFor(std::getenv("APPDATA"), std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-    if (p.empty()) {
-        g.userFolder = g.appFolder;
-        return;
-    }
-    std::error_code ec;
-    const std::string setup = p + "scores.vaz", games = p + "saved games";
-    if (fs::is_regular_file(setup, ec) && fs::is_directory(games, ec)) {
-        g.userFolder = p;
-        return;
-    }
-    fs::create_directories(p, ec);
-    fs::create_directory(games, ec);
-    // The program's own copies are the starting point; a file the user already has is kept.
-    if (!fs::exists(setup, ec)) fs::copy_file(g.appFolder + "scores.vaz", setup, ec);
-    const std::string sample = g.appFolder + "saved games/my game";
-    if (fs::is_regular_file(sample, ec) && !fs::exists(games + "/my game", ec))
-        fs::copy_file(sample, games + "/my game", ec);
-    g.userFolder = fs::is_regular_file(setup, ec) && fs::is_directory(games, ec) ? p : g.appFolder;
-}
-
 SetupReading readSetupValues(GameState& g, const std::string& path) {
-    SetupReading result;
     std::string text;
-    if (!readWholeFile(path, text)) return result;
+    bool tooLarge = false;
+    if (!readRegularFile(path, MAX_SETUP_BYTES, text, &tooLarge) || tooLarge) return {};
+    return readSetupText(g, text);
+}
 
+SetupReading readSetupText(GameState& g, const std::string& text) {
+    SetupReading result;
     Items items;
     const int read = ItemReader(text).read(ITEMS, items);
     if (read == ITEMS) {
@@ -326,6 +263,7 @@ SetupReading readSetupValues(GameState& g, const std::string& path) {
 }
 
 void readSetupFile(GameState& g) {
+    if (g.setupFilePath.empty()) return;  // no user folder: the options stay as they are in memory
     const SetupReading r = readSetupValues(g, g.setupFilePath);
     switch (r.status) {
         case SetupRead::Ok:
@@ -376,49 +314,19 @@ std::string setupLine(const GameState& g) {
                    long(g.showScoreCard), long(g.stayman), long(g.showToolTips), long(g.chicagoDealerVulnerable),
                    long(g.texture)})
         printNumber(line, v);
-    // A name runs to the next comma when read: commas and line breaks in a name would spoil the file.
+    // A name runs to the next comma when read, from its first character that is not blank: commas,
+    // line breaks and leading blanks cannot be read back, so they are left out. The reader takes a
+    // comma right after a number as the number's own, so an empty first name needs that comma too.
     for (int n = 1; n <= 3; ++n) {
-        for (char c : g.playerNames[n])
-            if (c != ',' && !isLineBreak(c)) line += c;
-        line += ',';
+        const std::string name = nameAsWritten(g.playerNames[n]);
+        if (n == 1 && name.empty()) line += ',';
+        line += name + ',';
     }
     for (long v : {long(g.oppositionStyle), long(g.cardSize), long(g.dealSkew), long(g.allowBidHint),
                    long(g.allowPlayHint), long(g.showAllHands), long(g.alwaysShowBiddingLogic), 0L,
                    long(g.skewBias), 0L, 0L, 0L})
         printNumber(line, v);
     return line + "\n";
-}
-
-bool replaceFile(const std::string& path, const std::string& bytes, WriteError* error) {
-    const fs::path target(path);
-    const fs::path temp = target.parent_path() / ("." + target.filename().string() + ".tmp");
-    std::error_code ec;
-    {
-        errno = 0;
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return fail(error, errno ? errno : EACCES, 1);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            const int err = errno ? errno : EIO;
-            out.close();
-            fs::remove(temp, ec);
-            return fail(error, err, 2);
-        }
-        out.close();
-        if (out.fail()) {
-            const int err = errno ? errno : EIO;
-            fs::remove(temp, ec);
-            return fail(error, err, 3);
-        }
-    }
-    fs::rename(temp, target, ec);
-    if (ec) {
-        const int err = ec.value();
-        fs::remove(temp, ec);
-        return fail(error, err, 4);
-    }
-    return true;
 }
 
 bool saveFile(GameState& g) {

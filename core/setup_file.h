@@ -1,24 +1,21 @@
-// The per-user folder and the set-up file "scores.vaz": one line of 35 values holding every option
-// and the team wins. Read once at start-up, checked and repaired when damaged, written whenever an
+// The set-up file "scores.vaz" of the user folder: one line of 35 values holding every option and
+// the team wins. Read once at start-up, checked and repaired when damaged, written whenever an
 // option window closes and at the end of a rubber or Chicago set.
 #pragma once
 
 #include <string>
 
+#include "core/file_store.h"
 #include "core/game_state.h"
 
 namespace core {
 
 // ---- The game loop's entry points ----
 
-// Start-up, before the set-up file is read: finds or makes the per-user folder (with its
-// "saved games" folder and a copy of the program's own set-up file and sample game) and sets
-// userFolder; falls back to appFolder when it cannot be made.
-void setUpUserFolder(GameState& g);
-
 // Start-up, after the screen size is known: reads setupFilePath into the settings, playerNames
 // 1..3 and the wins. An older 23-value file is upgraded silently; a damaged or missing file is
-// repaired (message, defaults, wins kept as read) and written again.
+// repaired (message, defaults, wins kept as read) and written again. Without a setupFilePath (no
+// user folder could be used) the options stay as they are.
 void readSetupFile(GameState& g);
 
 // Writes the whole file from the record. On failure retries once after clearing the file's
@@ -41,27 +38,16 @@ struct SetupReading {
     bool textureReplaced = false;  // a negative texture was replaced by 4
 };
 
-// Reads the file into g without repairing or writing anything.
+// Reads the file into g without repairing or writing anything. Only a regular file of at most
+// 64 KiB is read; anything else is Unreadable.
 SetupReading readSetupValues(GameState& g, const std::string& path);
+// The same for the file's text.
+SetupReading readSetupText(GameState& g, const std::string& text);
 
 // The file's line for the record's values.
 std::string setupLine(const GameState& g);
 
 // Items 5..35 back to their defaults (the wins, items 1..4, are left alone).
 void resetOptionsToDefaults(GameState& g);
-
-// The per-user folder for these environment values (APPDATA, XDG_DATA_HOME, HOME; null = unset),
-// with a trailing '/'; empty when none can be formed.
-std::string userFolderFor(const char* appData, const char* xdgDataHome, const char* home);
-
-// Replaces the file with the bytes without ever leaving a half-written file in its place: the
-// bytes go to a temporary file in the same folder, which is then renamed over the old one.
-// On failure the old file is untouched and `error` tells what failed.
-struct WriteError {
-    int number = 0;
-    std::string description;
-    int label = 0;  // the failing step: 1 open, 2 write, 3 close, 4 rename
-};
-bool replaceFile(const std::string& path, const std::string& bytes, WriteError* error = nullptr);
 
 }  // namespace core

@@ -9,6 +9,7 @@
 #include "core/clip_table.h"
 #include "core/dealing.h"
 #include "core/encodings.h"
+#include "core/folder_lock.h"
 #include "core/hand_sort.h"
 #include "core/knowledge.h"
 #include "core/saved_game.h"
@@ -16,6 +17,7 @@
 #include "core/screen.h"
 #include "core/setup_file.h"
 #include "core/trick_rules.h"
+#include "core/user_folder.h"
 #include "core/wait.h"
 #include "game/program_error.h"
 #include "play/declarer_notrump_leads.h"
@@ -447,8 +449,12 @@ void startUp(GameState& g, const std::vector<std::string>& commandLine) {
     g.gameState = 5;
     g.playerNames[4] = "You";
     g.replaySpeed = 2.1;
+    // The user folder, kept by one copy of the game at a time; what a save cut short left is swept away.
     setUpUserFolder(g);
-    g.setupFilePath = g.userFolder + "scores.vaz";
+    if (!lockUserFolder(g)) throw EndProgram{};
+    clearStaleTemporaries(g);
+    g.setupFilePath = g.userFolder.empty() ? "" : g.userFolder + "scores.vaz";
+    // (end of the user folder steps)
     g.loadRequested = g.menuRequested = g.abortRequested = 0;
     g.belowLineTotals = {};
     readClipTable(g, g.appFolder + CLIP_TABLE_FILE);  // a phrase it cannot find stays silent

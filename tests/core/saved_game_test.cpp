@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -330,8 +332,64 @@ TEST(ScoreCardPacking, TwoCharactersPerCellOffsetBy10000) {
     EXPECT_EQ(byte(78) * 256 + byte(79), 42767);
 }
 
-TEST(SavedGameNames, PathAndWildcardCharactersAreRefused) {
-    for (const char* ok : {"my game", "Rubber 2", "x"}) EXPECT_TRUE(savedGameNameOk(ok)) << ok;
-    for (const char* bad : {"", "  ", "a/b", "a\\b", "..", "game.sav", "a*", "a?", "a:b", "a\"b", "a<b", "a>b"})
+TEST(SavedGameNames, OnlyANameThatStaysInsideTheFolderAndReadsAsTextIsTaken) {
+    const std::string longest(255, 'n');
+    for (const std::string& ok : std::vector<std::string>{"my game", "Rubber 2", "x", "Zo\xC3\xAB's slam", "\xE2\x99\xA0 spades \xF0\x9F\x82\xA1", longest,
+          std::string(85, ' ') + std::string(170, 'n'), "zzzqvxtempgame 2"})
+        EXPECT_TRUE(savedGameNameOk(ok)) << ok;
+    for (const std::string& bad : std::vector<std::string>{
+             "", "  ", "a/b", "a\\b", "..", "game.sav", ".hidden", "a*", "a?", "a:b", "a\"b", "a<b", "a>b",
+             longest + "n",                                      // longer than a file name can be
+             "zzzqvxtempgame", "ZZZQVXTempGame",                 // the restart's own file
+             "a\nb", "a\rb", "tab\there", std::string("nul\0x", 5), "del\x7F",  // control characters
+             "nel\xC2\x85", "ls\xE2\x80\xA8", "ps\xE2\x80\xA9",           // line breaks beyond ASCII
+             "\xFF", "cut\xE2\x82", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80",  // not UTF-8
+         })
         EXPECT_FALSE(savedGameNameOk(bad)) << bad;
+}
+
+TEST_F(SavedGame, TheLongestNameSavesAndLoads) {
+    dealGame(g, DEAL);
+    const std::string name(255, 'n');
+    g.frontend.askSaveName = [name] { return name; };
+    ASSERT_TRUE(saveHand(g, SaveMode::Named));
+    ASSERT_EQ(readBytes(gamePath(name)).size(), 224u);
+    GameState back;
+    prepare(back);
+    chosen = gamePath(name).string();
+    EXPECT_EQ(loadGame(back), LoadResult::Loaded);
+    EXPECT_EQ(dealToText(back), dealToText(g));
+}
+
+TEST_F(SavedGame, WithoutAUserFolderNothingIsSavedAnywhere) {
+    dealGame(g, DEAL);
+    g.userFolder.clear();
+    g.frontend.askSaveName = [] { return std::string("my game"); };
+    const fs::path here = fs::current_path();
+    fs::current_path(folder);
+    const bool named = saveHand(g, SaveMode::Named), temporary = saveHand(g, SaveMode::Temporary);
+    fs::current_path(here);
+    EXPECT_FALSE(named);
+    EXPECT_FALSE(temporary);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text, "There was a problem saving this game");
+    EXPECT_TRUE(fs::is_empty(folder / "saved games"));
+    int entries = 0;
+    for (const auto& e : fs::directory_iterator(folder)) entries += e.path().filename() != "saved games";
+    EXPECT_EQ(entries, 0);
+    EXPECT_TRUE(saveHand(g, SaveMode::Replay));  // Replay needs no file
+}
+
+TEST_F(SavedGame, AFifoOrAFolderInASavedGamesPlaceIsAProblemNotAWait) {
+    dealGame(g, DEAL);
+    ASSERT_EQ(mkfifo(gamePath("fifo").c_str(), 0600), 0);
+    fs::create_directory(gamePath("folder"));
+    for (const char* name : {"fifo", "folder"}) {
+        SCOPED_TRACE(name);
+        boxes.clear();
+        chosen = gamePath(name).string();
+        EXPECT_EQ(loadGame(g), LoadResult::Problem);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, LOAD_PROBLEM);
+    }
 }

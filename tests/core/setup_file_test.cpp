@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -333,77 +334,93 @@ TEST_F(SetupFile, AWriteThatFailsHalfwayLeavesTheOldFileWhole) {
     EXPECT_EQ(files, 1);
 }
 
-// ---- The per-user folder ----
-
-TEST(UserFolder, ComesFromAppDataElseTheXdgDataFolder) {
+TEST_F(SetupFile, EveryNameReadsBackAsWritten) {
     struct Case {
-        const char *appData, *xdg, *home, *expected;
+        const char *west, *north, *east;
     } cases[] = {
-        {"/users/ann/AppData", "/x", "/home/ann", "/users/ann/AppData/Pomelo Software/Dududu/"},
-        {"/users/ann/AppData/", nullptr, nullptr, "/users/ann/AppData/Pomelo Software/Dududu/"},
-        {"C", "/data", "/home/ann", "/data/Pomelo Software/Dududu/"},  // too short to be a folder
-        {nullptr, "/data/", "/home/ann", "/data/Pomelo Software/Dududu/"},
-        {nullptr, "", "/home/ann", "/home/ann/.local/share/Pomelo Software/Dududu/"},
-        {nullptr, "relative", "/home/ann", "/home/ann/.local/share/Pomelo Software/Dududu/"},
-        {nullptr, nullptr, nullptr, ""},
+        {"", "NORTH", "EAST"},
+        {"WEST", "", "EAST"},
+        {"WEST", "NORTH", ""},
+        {"", "", ""},
+        {"Ann Lee", "Bo\tRay ", "Zo\xC3\xAB"},  // inner and trailing blanks are kept
+        {"1", "-2", "3.5"},                      // names that look like numbers
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.expected);
-        EXPECT_EQ(userFolderFor(c.appData, c.xdg, c.home), c.expected);
+        SCOPED_TRACE(std::string(c.west) + "|" + c.north + "|" + c.east);
+        boxes.clear();
+        GameState written;
+        setEveryOption(written);
+        watch(written);
+        written.playerNames[1] = c.west;
+        written.playerNames[2] = c.north;
+        written.playerNames[3] = c.east;
+        ASSERT_TRUE(saveFile(written));
+        GameState back;
+        watch(back);
+        readSetupFile(back);
+        EXPECT_TRUE(boxes.empty());
+        EXPECT_EQ(keptFields(back), keptFields(written));
     }
 }
 
-class UserFolderSetUp : public ::testing::Test {
-protected:
-    void SetUp() override {
-        root = fs::path(::testing::TempDir()) /
-               ("userfolder_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(root);
-        fs::create_directories(root / "app" / "saved games");
-        writeText(root / "app" / "scores.vaz", " 0  0  0  0 shipped\n");
-        writeText(root / "app" / "saved games" / "my game", "sample");
-        g.appFolder = (root / "app").string() + "/";
-        const char* old = std::getenv("APPDATA");
-        if (old) oldAppData = old;
-        setenv("APPDATA", (root / "appdata").string().c_str(), 1);
-    }
-    void TearDown() override {
-        if (oldAppData)
-            setenv("APPDATA", oldAppData->c_str(), 1);
-        else
-            unsetenv("APPDATA");
-        fs::remove_all(root);
-    }
-
-    GameState g;
-    fs::path root;
-    std::optional<std::string> oldAppData;
-};
-
-TEST_F(UserFolderSetUp, FirstRunMakesTheFolderAndCopiesTheProgramsFiles) {
-    setUpUserFolder(g);
-    const fs::path user = root / "appdata" / "Pomelo Software" / "Dududu";
-    EXPECT_EQ(g.userFolder, user.string() + "/");
-    EXPECT_EQ(readText(user / "scores.vaz"), " 0  0  0  0 shipped\n");
-    EXPECT_EQ(readText(user / "saved games" / "my game"), "sample");
+TEST_F(SetupFile, WhatTheFileCannotHoldIsLeftOutOfAName) {
+    setEveryOption(g);
+    g.playerNames[1] = "  Ann";
+    g.playerNames[2] = "Bob,\r\nJr";
+    g.playerNames[3] = " \t ";
+    ASSERT_TRUE(saveFile(g));
+    GameState back;
+    EXPECT_EQ(readSetupValues(back, path.string()).status, SetupRead::Ok);
+    EXPECT_EQ(back.playerNames[1], "Ann");
+    EXPECT_EQ(back.playerNames[2], "BobJr");
+    EXPECT_EQ(back.playerNames[3], "");
+    EXPECT_EQ(back.oppositionStyle, g.oppositionStyle);
 }
 
-TEST_F(UserFolderSetUp, AUsersOwnSetUpFileIsNeverReplacedByTheProgramsCopy) {
-    // The user's file is there but the saved-games folder was removed.
-    const fs::path user = root / "appdata" / "Pomelo Software" / "Dududu";
-    fs::create_directories(user);
-    writeText(user / "scores.vaz", " 4  0  9  0 mine\n");
-    setUpUserFolder(g);
-    EXPECT_EQ(g.userFolder, user.string() + "/");
-    EXPECT_EQ(readText(user / "scores.vaz"), " 4  0  9  0 mine\n");
-    EXPECT_TRUE(fs::is_directory(user / "saved games"));
+// Whatever the reader takes from a file, the writer writes so that it reads back the same.
+TEST_F(SetupFile, EveryRecordTheReaderAcceptsSurvivesAWriteAndARead) {
+    const char* texts[] = {
+        " 1  0  2  0  1  13  2  8585087  125  0  0  1  7  0  1 -1  0 -1  1  4 WEST,NORTH,EAST, 2  1  8  1  1  0  0  0  0  0  0  0 \n",
+        "1,0,2,0,1,13,2,8585087,125,0,0,1,7,0,1,-1,0,-1,1,4,,,,2,1,8,1,1,0,0,0,0,0,0,0\r\n",
+        "1 0 2 0 1 13 2 8585087 125 0 0 1 7 0 1 -1 0 -1 1 4 ,,Ann,  Bo ,2 1 8 1 1 0 0 0 0 0 0 0",
+        "+1 -0 2 0 1 13 2 -1 125.4 0 0 1 7 0 1 -1 0 -1 1 -7 W,N,E\r\n",  // older layout, odd numbers
+        "1\t0\n2\r\n0 1 13 2 16777215 0 2 1 2 7 7 0 0 0 0 0 62 \t x ,y\t,\tz,5 2 23 0 0 1 1 9 -100 9 9 9",
+        "32767 -32768 0 0 23 20 5 2147483647 500 2 1 2 7 7 1 -1 1 -1 1 0 W,N,E,0 0 0 0 0 0 0 0 100 0 0 0 trailing",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        GameState first;
+        const SetupReading r = readSetupText(first, text);
+        ASSERT_TRUE(r.status == SetupRead::Ok || r.status == SetupRead::OlderLayout) << r.field;
+        const std::string line = setupLine(first);
+        GameState second;
+        EXPECT_EQ(readSetupText(second, line).status, SetupRead::Ok);
+        EXPECT_EQ(keptFields(second), keptFields(first));
+        EXPECT_EQ(setupLine(second), line);
+    }
 }
 
-TEST_F(UserFolderSetUp, AFolderThatCannotBeMadeFallsBackToTheProgramsFolder) {
-    writeText(root / "blocked", "a file where the folder should go");
-    setenv("APPDATA", (root / "blocked").string().c_str(), 1);
-    setUpUserFolder(g);
-    EXPECT_EQ(g.userFolder, g.appFolder);
+TEST_F(SetupFile, OnlyARegularFileOfASaneSizeIsRead) {
+    ASSERT_EQ(mkfifo((folder / "fifo").c_str(), 0600), 0);  // opening it to read would wait for a writer
+    fs::create_directory(folder / "folder");
+    GameState written;
+    writeText(folder / "large", setupLine(written) + std::string(70000, ' '));
+    for (const char* name : {"fifo", "folder", "large", "/dev/zero"}) {
+        SCOPED_TRACE(name);
+        GameState s;
+        EXPECT_EQ(readSetupValues(s, (folder / name).string()).status, SetupRead::Unreadable);
+    }
+}
+
+TEST_F(SetupFile, WithoutASetUpFileTheOptionsStayInMemory) {
+    GameState s;
+    watch(s);
+    s.setupFilePath.clear();
+    s.cardSpeed = 7;
+    readSetupFile(s);
+    EXPECT_EQ(s.cardSpeed, 7);
+    EXPECT_FALSE(saveFile(s));
+    EXPECT_TRUE(boxes.empty());
 }
 
 // ---- The headless tool's --setup ----

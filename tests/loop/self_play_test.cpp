@@ -101,7 +101,9 @@ struct ProgramEnd : ::testing::Test {
 
     void SetUp() override {
         attachHeadless(g, h);
-        folder = ::testing::TempDir() + "dududu_program_end/";
+        // A folder of each test's own: two copies of the game never share a user folder.
+        folder = ::testing::TempDir() + "dududu_program_end_" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
         std::system(("rm -rf '" + folder + "' && mkdir -p '" + folder + "'").c_str());
         setenv("APPDATA", folder.c_str(), 1);
         g.appFolder = folder;
