@@ -22,6 +22,7 @@
 #include "table/card_movement.h"
 #include "table/card_table.h"
 #include "table/explanations.h"
+#include "table/hand_records.h"
 #include "table/score_table.h"
 
 namespace table {
@@ -109,6 +110,7 @@ void attachTableWindows(CardTable& t) {
     if (!symbols[1].isNull()) entry->setSuitSymbols(symbols, QColor(0xC0, 0xC0, 0xC0));
     entry->setLabelColour(textColours(g.texture).text);  // the labels beside the bid buttons read like the table's
     installExplanations(g, &t, t.mnuReview);
+    installHandRecords(g, &t, t.mnuReview, t.arrangementStart);
     // The close box takes the Score Table window with it.
     t.onUserClose = [entry] {
         if (entry->scoreTable()) entry->scoreTable()->hide();
