@@ -125,11 +125,14 @@ void installHandRecords(core::GameState& g, QWidget* table, QMenu* reviewMenu, Q
     });
     QPointer<QWidget> owner(table);
     QObject::connect(exportItem, &QAction::triggered, table, [&g, owner] {
+        const QString pbn = QStringLiteral("PBN hand records (*.pbn)"), lin = QStringLiteral("LIN hand records (*.lin)");
+        QString filter = pbn;
         const QString path = QFileDialog::getSaveFileName(owner, QStringLiteral("Export This Hand"), QDir::homePath(),
-                                                          QStringLiteral("PBN hand records (*.pbn);;LIN hand records (*.lin)"));
+                                                          pbn + ";;" + lin, &filter);
         if (path.isEmpty()) return;
+        // A name without an extension takes the one of the chosen kind.
         QString target = path;
-        if (QFileInfo(target).suffix().isEmpty()) target += QStringLiteral(".pbn");
+        if (QFileInfo(target).suffix().isEmpty()) target += filter == lin ? QStringLiteral(".lin") : QStringLiteral(".pbn");
         const QString fault = exportHandTo(g, owner, target);
         if (!fault.isEmpty()) showBox(g, fault, TROUBLE, core::Icon::Warning);
     });
