@@ -468,11 +468,12 @@ void startUp(GameState& g, const std::vector<std::string>& commandLine) {
     } catch (const ProgramError&) {
     }
     g.strainNames = {"", "clubs", "diamonds", "hearts", "spades", "no trumps", "pass"};
+    // The menu sets gameState to 1 once it is up; its start button lets the game go on.
     try {
         if (g.frontend.mainMenu) {
-            g.gameState = 1;
             g.frontend.mainMenu(false);
-            if (!g.restarted) waitUntil(g, [&] { return g.gameState != 1; }, WaitOrder::EventsSleep);
+            if (!g.restarted)
+                waitUntil(g, [&] { return g.gameState != 1 && g.gameState != 5; }, WaitOrder::EventsSleep);
         }
     } catch (const ProgramError&) {
     }

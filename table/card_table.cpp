@@ -359,6 +359,16 @@ void CardTable::buildReplayPanel() {
 void CardTable::buildMenu() {
     mnuReview = new QMenu("Review Options", this);
     mnuReview->setObjectName("mnuReview");
+    // ---- Return to MAIN menu: the game loop shows the menu once it notices the request.
+    QAction* mainMenu = mnuReview->addAction("Return to MAIN menu");
+    mainMenu->setObjectName("mnuMainMenu");
+    connect(mainMenu, &QAction::triggered, this, [this] {
+        g.menuRequested = core::YES;
+        g.loadRequested = 0;
+        g.abortRequested = 0;
+    });
+    mnuReview->addSeparator()->setObjectName("mnuMainMenuSeparator");
+    // ----
     arrangementStart = mnuReview->addSeparator();
     sortLeftToRight = mnuReview->addAction("Sort Cards Left to Right");
     trumpsStandard = mnuReview->addAction("Trumps in Standard Position");

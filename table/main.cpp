@@ -7,6 +7,7 @@
 
 #include "core/screen.h"
 #include "game/game_loop.h"
+#include "menus/main_menu.h"
 #include "table/card_table.h"
 #include "table/data_folder.h"
 #include "table/qt_frontend.h"
@@ -22,6 +23,8 @@ int main(int argc, char** argv) {
 
     table::QtFrontend frontend;
     table::installQtFrontend(g, frontend, arguments);
+    menus::installMainMenu(g, frontend);
+    menus::setBusyPointer(true);  // until the main menu is up
     const int code = game::runGame(g, arguments);
     delete frontend.table;
     return code;

@@ -17,6 +17,7 @@
 #include "core/trick_rules.h"
 #include "core/wait.h"
 #include "game/program_error.h"
+#include "menus/main_menu.h"
 #include "table/bid_entry.h"
 #include "table/card_images.h"
 #include "table/card_movement.h"
@@ -154,6 +155,7 @@ void showTable(QtFrontend& f) {
     if (g.restarted && !g.frontend.mainMenu) g.loadRequested = core::YES;
     QCoreApplication::processEvents();
     if (f.firstPaintMs < 0) f.firstPaintMs = f.ticks.elapsed();
+    menus::setBusyPointer(false);
 }
 
 }  // namespace
@@ -166,6 +168,9 @@ void prepareTableForGame(CardTable& t) {
     t.scorelabel[0]->adjustSize();
     t.scorelabel[0]->move(left, t.scorelabel[0]->y());
     t.tableFirstActivation = true;
+    // The hint items by the tutorial settings, unchecked; the bid explanation when always wanted.
+    resetHintItems(g, &t);
+    if (g.alwaysShowBiddingLogic != 0) g.showBidExplanation = core::YES;
 }
 
 void installQtFrontend(core::GameState& g, QtFrontend& f, const std::vector<std::string>& arguments) {
@@ -178,7 +183,7 @@ void installQtFrontend(core::GameState& g, QtFrontend& f, const std::vector<std:
 
     fe.pumpEvents = [fp] {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
-        if (fp->table && fp->table->closedByUser) throw game::EndProgram{};
+        if ((fp->table && fp->table->closedByUser) || fp->quitRequested) throw game::EndProgram{};
         if (fp->afterPump) fp->afterPump();
     };
     fe.sleepMs = [](int ms) {

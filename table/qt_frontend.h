@@ -36,12 +36,15 @@ struct QtFrontend {
     // seconds; closeSound sends "close" to the players; closeHelp closes every help window. The
     // sound and help code set them; an empty one means there is nothing to wait for or close.
     std::function<void()> waitForClip, closeSound, closeHelp;
+    // The main menu's Quit or its close box was used: the next pump ends the program.
+    bool quitRequested = false;
 };
 
 // Fills g.frontend; f must outlive the game.
 void installQtFrontend(core::GameState& g, QtFrontend& f, const std::vector<std::string>& arguments);
 
-// The table's set-up for a new game when no main menu did it: names, score header, colour, tile.
+// The table's set-up as a game starts or resumes (the main menu's start button, or the table's
+// first showing): names, score header, colour and tile at the next activation, the hint items.
 void prepareTableForGame(CardTable& t);
 
 }  // namespace table
