@@ -153,6 +153,9 @@ TEST(DealsOption, EveryGameOfAFileIsPlayedInTurnAndABadFileNamesTheGame) {
     std::size_t results = 0;
     for (std::size_t at = 0; (at = out.find("{\"result\":", at)) != std::string::npos; ++at) ++results;
     EXPECT_EQ(results, 2u);
+    ASSERT_EQ(runTool("bench --deals '" + path + "'", out), 0) << out;
+    EXPECT_NE(out.find("\"hands\":2,"), std::string::npos) << out;
+    EXPECT_NE(out.find("\"cards\":104,"), std::string::npos) << out;
 
     {
         std::ofstream out(path);
