@@ -316,7 +316,16 @@ void showSouthHand(CardTable& t) {
             if (rank == 0) continue;
             placeFace(t, core::cardNumberOf(rank, g.handSuit[slot][core::SOUTH]), southFacePlace(g, slot));
         }
-    for (QLabel* l : t.Fcardlabel) l->raise();
+    showKeyLabels(t, true);
+}
+
+void showKeyLabels(CardTable& t, bool wanted) {
+    // The keys play South's cards: their labels stand under the fan while it holds a card.
+    const bool shown = wanted && heldCount(t.g, core::SOUTH) > 0;
+    for (QLabel* l : t.Fcardlabel) {
+        l->setVisible(shown);
+        if (shown) l->raise();
+    }
 }
 
 void trimBackRow(CardTable& t, int seat) {
@@ -384,15 +393,21 @@ void refreshTable(CardTable& t, int mode, int adjustment) {
                 if (b) b->hide();
         for (QFrame* p : t.bidPanel) p->hide();
         for (int i = 0; i < 4; ++i) t.setMessage(i, "");
+        showKeyLabels(t, false);
         return;
     }
-    if (mode == 2)
+    if (mode == 2) {
         for (int n = 1; n <= 52; ++n) hideFace(t, n);
+        showKeyLabels(t, false);
+    }
 
     t.setScoreLabels(scoresText(g), tricksText(g, adjustment));
     const std::string contract = contractText(g);
     if (!contract.empty()) t.setContractLine(contract);
-    if (mode == 3) return;
+    if (mode == 3) {
+        showKeyLabels(t, t.Fcardlabel[0]->isVisibleTo(&t));  // the last trick taken in leaves none
+        return;
+    }
 
     const bool review = g.gameState == 3 || g.gameState == 4;
     if ((mode == 0 || mode == 5) && !review && g.showAllHands == 0) showHiddenHands(t);
@@ -413,10 +428,12 @@ void refreshTable(CardTable& t, int mode, int adjustment) {
             if (mode == 1) hideFace(t, n);
             if (mode == 0 || mode == 4) placeFace(t, n, trickPlace(g, seat));
         }
+    // No trick is laid out during the auction: its outlines would lie over the bid board.
+    const bool auction = g.gameState == 2;
     for (int seat = 1; seat <= 4; ++seat) {
         TrickOutline* o = t.displayshape[seat - 1];
-        if (mode == 0 || mode == 4) o->setVisible(k < 1 || k > 13 || g.trickRank[k][seat] == 0);
-        if (mode == 1 || mode == 2) o->show();
+        if (mode == 0 || mode == 4) o->setVisible(!auction && (k < 1 || k > 13 || g.trickRank[k][seat] == 0));
+        if (mode == 1 || mode == 2) o->setVisible(!auction);
         if (mode == 5) o->hide();
     }
 }

@@ -68,6 +68,8 @@ int openTrickAdjustment(const core::GameState& g);
 void showHandFaceUp(CardTable& t, int seat, int target);
 // South's fan of held cards.
 void showSouthHand(CardTable& t);
+// The card-key labels under South's fan: shown when wanted and South holds a card.
+void showKeyLabels(CardTable& t, bool wanted);
 // The back rows of the hidden hands, centred on the cards each still holds.
 void showHiddenHands(CardTable& t);
 // Hides the backs of a hidden hand that are no longer held after trick t's card.

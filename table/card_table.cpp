@@ -119,6 +119,13 @@ std::string scoreHeader(const core::GameState& g) {
     return head + g.playerNames[core::NORTH].substr(0, 2) + ",You";
 }
 
+QString tableText(const std::string& engineText) {
+    QString t = QString::fromStdString(engineText);
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QStringLiteral("&&"), QStringLiteral("&"));
+    return t;
+}
+
 // ---------------------------------------------------------------- the task bar layer
 
 namespace {
@@ -224,11 +231,14 @@ void CardTable::buildControls() {
     }
     // One message per seat; South's is the status line.
     static const double msgX[] = {0, 5655, 9420, 4710}, msgY[] = {1515, 0, 1515, 5160};
-    static const Anchor msgKind[] = {Anchor::Left, Anchor::Left, Anchor::Right, Anchor::Centre};
+    static const Anchor msgKind[] = {Anchor::Left, Anchor::Centre, Anchor::Right, Anchor::Centre};
     for (int i = 0; i < 4; ++i) {
         messagelabel[i] =
             makeLabel(this, QString("messagelabel%1").arg(i), designFont(SERIF, 15.75, g.fontScale, true, false, true));
         messageAnchor_[i] = {scaledX(g, msgX[i]), i == 3 ? southMessageTop(g) : scaledY(g, msgY[i])};
+        // North's call is centred over North just below the name: on the name's own line even a
+        // short call would run into the name or the score box.
+        if (i == 1) messageAnchor_[i].setY(std::max(messageAnchor_[i].y(), namelabel[1]->geometry().bottom() + 1));
         messageAnchorKind_[i] = msgKind[i];
         placeLabel(messagelabel[i], messageAnchor_[i].x(), messageAnchor_[i].y(), msgKind[i]);
     }
@@ -455,16 +465,14 @@ void CardTable::placeLabel(QLabel* label, int x, int y, Anchor anchor) {
 
 void CardTable::setMessage(int index, const std::string& text) {
     if (index < 0 || index > 3) return;
-    messagelabel[index]->setText(QString::fromStdString(text));
+    messagelabel[index]->setText(tableText(text));
     placeLabel(messagelabel[index], messageAnchor_[index].x(), messageAnchor_[index].y(), messageAnchorKind_[index]);
     messagelabel[index]->setVisible(!text.empty());
     messagelabel[index]->raise();
 }
 
 void CardTable::setContractLine(const std::string& text) {
-    QString t = QString::fromStdString(text);
-    t.replace("\r\n", "\n");
-    Bidlabel->setText(t);
+    Bidlabel->setText(tableText(text));
     Bidlabel->adjustSize();
     Bidlabel->move(bidLabelPlace_);
 }

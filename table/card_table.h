@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QString>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -71,6 +72,10 @@ QColor tableColourOf(std::int32_t setting);
 
 // The header over the two score columns from the players' names ("WE,EA NO,You").
 std::string scoreHeader(const core::GameState& g);
+
+// An engine text as the table shows it: the engine writes its texts as label captions, where
+// "&&" stands for one ampersand and lines end with "\r\n".
+QString tableText(const std::string& engineText);
 
 // The rounded outline that marks a seat's place in the trick.
 class TrickOutline : public QWidget {

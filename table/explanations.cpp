@@ -126,10 +126,14 @@ void installExplanations(core::GameState& g, QWidget* table, QMenu* reviewMenu) 
     f.uncheckPlayHint = [p] {
         if (p && p->playHintItem) p->playHintItem->setChecked(false);
     };
-    // The book is put away when the auction ends; its check mark stays for the next auction.
-    f.auctionDone = [p, before = f.auctionDone] {
+    // The book is put away when the auction ends, and its check mark with it: the mark tells
+    // whether the book is showing, so choosing the item during the play brings the book back.
+    f.auctionDone = [&g, p, before = f.auctionDone] {
         if (before) before();
-        if (p && p->book) p->book->setShowing(false);
+        g.showBidExplanation = core::NO;
+        if (!p) return;
+        if (p->book) p->book->setShowing(false);
+        if (p->bookItem) p->bookItem->setChecked(false);
     };
     resetHintItems(g, table);
 }

@@ -164,20 +164,34 @@ TEST(BiddingBook, LongAuctionKeepsTheLatestTurnsOnTheRightPage) {
     EXPECT_NE(t.g.bookLog.find("turn 0:"), std::string::npos);
 }
 
-TEST(BiddingBook, CheckItemShowsTheBookAndTheAuctionsEndPutsItAway) {
+TEST(BiddingBook, TheCheckMarkTellsWhetherTheBookIsShowing) {
     Table t;
     auto* board = t.window->findChild<QWidget*>("vcBid");
+    auto* book = t.window->findChild<table::BiddingBook*>("BiddingBook");
     ASSERT_NE(board, nullptr);
+    ASSERT_NE(book, nullptr);
     EXPECT_FALSE(board->isVisible());
     QAction* item = t.item("mnuBidExplanation");
     ASSERT_NE(item, nullptr);
     item->trigger();
     EXPECT_TRUE(board->isVisible());
     EXPECT_EQ(t.g.showBidExplanation, YES);
+    bidding::writeBiddingLogic(t.g, "NORTH -  ");
+    bidding::writeBiddingLogic(t.g, "Pass with low HCP");
+
+    // The end of the auction puts the book away and takes the mark with it.
     t.g.frontend.auctionDone();
     EXPECT_FALSE(board->isVisible());
-    EXPECT_TRUE(item->isChecked());
+    EXPECT_FALSE(item->isChecked());
+    EXPECT_EQ(t.g.showBidExplanation, NO);
+
+    // During the play the item brings the book back with the last auction's explanations.
     item->trigger();
+    EXPECT_TRUE(board->isVisible());
+    EXPECT_TRUE(item->isChecked());
+    EXPECT_TRUE(book->leftText().contains("Pass with low HCP"));
+    item->trigger();
+    EXPECT_FALSE(board->isVisible());
     EXPECT_EQ(t.g.showBidExplanation, NO);
 }
 

@@ -18,10 +18,12 @@
 #include <functional>
 #include <string>
 
+#include "bidding/auction.h"
 #include "core/deal_text.h"
 #include "core/encodings.h"
 #include "core/hand_sort.h"
 #include "core/saved_game.h"
+#include "core/scoring.h"
 #include "core/screen.h"
 #include "core/trick_rules.h"
 #include "game/game_loop.h"
@@ -579,6 +581,53 @@ TEST(TableCards, RefreshModesShowTakeAndClearTheTrick) {
     EXPECT_TRUE(x.t->messagelabel[0]->text().isEmpty());
 }
 
+TEST(TableCards, NoTrickOutlineShowsDuringTheAuction) {
+    Table640 x;
+    x.g.gameState = 2;
+    for (int mode : {0, 4, 1, 2, 5}) {
+        table::refreshTable(*x.t, mode, 0);  // as a hand-arrangement item or a return from the menu does
+        for (table::TrickOutline* o : x.t->displayshape)
+            EXPECT_FALSE(o->isVisibleTo(x.t.get())) << "mode " << mode << " " << o->objectName().toStdString();
+    }
+    x.contract(SOUTH, 44);
+    x.g.gameState = 0;
+    table::refreshTable(*x.t, 4, 0);
+    for (table::TrickOutline* o : x.t->displayshape) EXPECT_TRUE(o->isVisibleTo(x.t.get()));
+}
+
+TEST(TableCards, KeyLabelsStandUnderSouthsCardsOnlyWhileSouthHoldsOne) {
+    Table640 x;
+    x.contract(SOUTH, 44);
+    auto shown = [&] {
+        int n = 0;
+        for (QLabel* l : x.t->Fcardlabel) n += l->isVisibleTo(x.t.get()) ? 1 : 0;
+        return n;
+    };
+    table::refreshTable(*x.t, 0, 0);
+    EXPECT_EQ(shown(), 13);
+    for (QLabel* l : x.t->Fcardlabel)  // in front of the fan
+        for (int slot = 1; slot <= 13; ++slot) {
+            QWidget* card = x.t->vcCard[cardNumberOf(x.g.handRank[slot][SOUTH], x.g.handSuit[slot][SOUTH])];
+            const QList<QObject*> order = x.t->children();
+            EXPECT_GT(order.indexOf(l), order.indexOf(card));
+        }
+    // The last trick taken in leaves South's hand empty: the labels go with it.
+    for (int slot = 1; slot <= 12; ++slot) x.g.handRank[slot][SOUTH] = 0;
+    table::refreshTable(*x.t, 1, 0);
+    EXPECT_EQ(shown(), 13);
+    x.g.handRank[13][SOUTH] = 0;
+    table::refreshTable(*x.t, 3, 0);
+    EXPECT_EQ(shown(), 0);
+    table::refreshTable(*x.t, 0, 0);
+    EXPECT_EQ(shown(), 0);
+    // A new deal brings them back; a cleared table has none.
+    EXPECT_FALSE(dealFromText(x.g, DEAL).has_value());
+    table::refreshTable(*x.t, 5, 0);
+    EXPECT_EQ(shown(), 13);
+    table::refreshTable(*x.t, 9, 0);
+    EXPECT_EQ(shown(), 0);
+}
+
 TEST(TableTexts, ContractLineAndCounters) {
     struct Case {
         int declarer, bid, doubled, vulnerable;
@@ -623,6 +672,49 @@ TEST(TableTexts, ColoursFollowTheTexture) {
     EXPECT_FALSE(table::scattersTiles(11));
     EXPECT_FALSE(table::scattersTiles(19));
     EXPECT_EQ(table::tableColourOf(8585087), QColor(0x7F, 0xFF, 0x82));
+}
+
+TEST(TableTexts, AnAmpersandOfTheEngineShowsAsOne) {
+    Table640 x;
+    x.contract(NORTH, 34);
+    x.g.declarerTricks = 9;
+    x.g.trickNumber = 14;
+    x.t->setMessage(3, resultText(x.g));
+    EXPECT_EQ(x.t->messagelabel[3]->text(), "NORTH & You made the bid ");
+    x.g.rubberScoring = 1;
+    x.g.vulnerableTeams = 2;
+    x.t->setContractLine("EAST bid 1 heart" + bidding::vulnerabilityText(x.g));
+    EXPECT_EQ(x.t->Bidlabel->text(), "EAST bid 1 heart\nNOR & You are vulnerable\nWES & EAS are not vulnerable");
+}
+
+// Every call a seat can show, in the message label of West, North and East, at each screen class:
+// the label keeps clear of the score boxes, the names and the Options button, and North's is
+// centred on its place.
+TEST(TableTexts, MessageLabelsKeepClearOfTheScoresTheNamesAndTheOptionsButton) {
+    for (auto [w, h] : {std::pair{640, 480}, std::pair{1024, 768}, std::pair{1600, 1200}, std::pair{1366, 768}}) {
+        GameState g;
+        useScreen(g, w, h);
+        CardTable t(g);
+        t.firstActivation();
+        std::vector<std::string> calls = {"pass", "double", "redouble"};
+        for (int level = 1; level <= 7; ++level)
+            for (int strain = 1; strain <= 5; ++strain) calls.push_back(bidding::callCaption(g, 10 * level + strain));
+        std::vector<QWidget*> others = {t.scorelabel[0], t.scorelabel[1], t.scorelabel[2], t.reviewbutton};
+        for (QLabel* n : t.namelabel) others.push_back(n);
+        for (int seat = 0; seat < 3; ++seat)
+            for (const std::string& call : calls) {
+                t.setMessage(seat, call);
+                const QRect m = t.messagelabel[seat]->geometry();
+                for (QWidget* o : others) {
+                    EXPECT_FALSE(m.intersects(o->geometry()))
+                        << w << "x" << h << " seat " << seat + 1 << " \"" << call << "\" on "
+                        << o->objectName().toStdString();
+                }
+                if (seat == 1) {
+                    EXPECT_NEAR(m.center().x(), table::scaledX(g, 5655), 1.0) << call;
+                }
+            }
+    }
 }
 
 // ---------------------------------------------------------------- picks and keys
