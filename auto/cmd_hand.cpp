@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "auto/cli.h"
+#include "auto/cmd_analyse.h"
 #include "auto/one_deal.h"
 #include "bidding/auction.h"
 #include "core/deal_text.h"
@@ -37,13 +38,16 @@ std::string contractText(const core::GameState& g) {
     return core::callText(g.contractBid);
 }
 
-// One deal: the game of a file when given, else --deal or the seed's.
-void playOne(const cli::Args& args, bool play, const core::HandRecord* game) {
+// One deal: the game of a file when given, else --deal or the seed's. With `analyse` the card
+// lines wait for the hand's end, when the solver's verdict joins them; returns its fault, if any.
+std::optional<std::string> playOne(const cli::Args& args, bool play, bool analyse, const core::HandRecord* game) {
     core::GameState g;
     game::Headless h;
     cli::setUpGame(g, h, args);
     if (game) cli::loadRecord(g, *game);
     else cli::loadDeal(g, args);
+    std::vector<std::string> cardLines;
+    std::optional<std::string> analysisFault;
 
     // One line per call, written when the auction is over (the book of a turn is complete only then).
     struct CallLine {
@@ -92,10 +96,11 @@ void playOne(const cli::Args& args, bool play, const core::HandRecord* game) {
     h.onCard = [&](int trick, int seat, int rank, int suit) {
         // The user's last card is played without a hint: it has no explanation.
         const bool user = core::userPlaysSeat(g, seat);
-        std::cout << "{\"trick\":" << trick << ",\"seat\":\"" << seatText(seat) << "\",\"card\":\""
-                  << core::cardText(rank, suit) << "\",\"text\":" << jsonString(user && lastHint.empty() ? "" : g.explanation);
-        if (user) std::cout << ",\"hint\":" << jsonString(lastHint);
-        std::cout << "}\n";
+        std::string line = "{\"trick\":" + std::to_string(trick) + ",\"seat\":\"" + seatText(seat) + "\",\"card\":\"" +
+                           core::cardText(rank, suit) + "\",\"text\":" + jsonString(user && lastHint.empty() ? "" : g.explanation);
+        if (user) line += ",\"hint\":" + jsonString(lastHint);
+        if (analyse) cardLines.push_back(line);
+        else std::cout << line << "}\n";
         lastHint.clear();
     };
     h.onHandScored = [&] {
@@ -104,9 +109,15 @@ void playOne(const cli::Args& args, bool play, const core::HandRecord* game) {
         const core::TeamScore b = core::scoreForTeamQuietly(g, defending);
         const int ns = declaring == 2 ? a.below + a.above : b.below + b.above;
         const int ew = declaring == 1 ? a.below + a.above : b.below + b.above;
+        std::string verdict;
+        if (analyse) {
+            analysisFault = cli::addVerdicts(g, cardLines, verdict);
+            for (const std::string& line : cardLines) std::cout << line << "}\n";
+            cardLines.clear();
+        }
         std::cout << "{\"result\":{\"contract\":\"" << contractText(g) << "\",\"declarer\":\""
                   << seatText(g.declarer) << "\",\"doubled\":" << g.doubleState
-                  << ",\"tricks\":" << g.declarerTricks << ",\"made\":" << (core::contractMade(g) ? "true" : "false")
+                  << ",\"tricks\":" << g.declarerTricks << ",\"made\":" << (core::contractMade(g) ? "true" : "false") << verdict
                   << ",\"score\":{\"ns\":" << ns << ",\"ew\":" << ew << "}}}\n";
     };
 
@@ -115,15 +126,26 @@ void playOne(const cli::Args& args, bool play, const core::HandRecord* game) {
     limits.auctionOnly = !play;
     game::runHands(g, limits);
     if (play && g.contractBid == 0) std::cout << "{\"result\":{\"contract\":\"passed\"}}\n";
+    return analysisFault;
 }
 
 int runDeal(const cli::Args& args, bool play) {
-    cli::checkOptions(args, {"--deal", "--south", "--deals"});
+    cli::checkOptions(args, {"--deal", "--south", "--deals", "--analyse"});
+    // --analyse on: each card's double-dummy trick count and cost, the totals on the result line.
+    const std::string analyseWord = args.get("--analyse", "off");
+    if (analyseWord != "on" && analyseWord != "off")
+        throw UsageError("--analyse must be one of off|on, not '" + analyseWord + "'");
+    const bool analyse = play && analyseWord == "on";
+    std::optional<std::string> fault;
     const std::vector<core::HandRecord> games = cli::gamesOfFile(args);
-    if (games.empty()) playOne(args, play, nullptr);
-    for (std::size_t i = 0; i < games.size(); ++i) {
+    if (games.empty()) fault = playOne(args, play, analyse, nullptr);
+    for (std::size_t i = 0; i < games.size() && !fault; ++i) {
         std::cout << "{\"game\":" << i + 1 << ",\"board\":" << jsonString(games[i].board) << "}\n";
-        playOne(args, play, &games[i]);
+        fault = playOne(args, play, analyse, &games[i]);
+    }
+    if (fault) {
+        std::cerr << "dududu-auto: the double-dummy analysis failed: " << *fault << "\n";
+        return 1;
     }
     return 0;
 }
