@@ -21,6 +21,7 @@
 #include "core/setup_file.h"
 #include "table/card_images.h"
 #include "table/card_pick.h"
+#include "table/double_dummy_review.h"
 
 namespace table {
 
@@ -379,6 +380,9 @@ void CardTable::buildMenu() {
     });
     mnuReview->addSeparator()->setObjectName("mnuMainMenuSeparator");
     // ----
+    // ---- The double-dummy review (table/double_dummy_review.h) ----
+    addDoubleDummyReview(g, this, mnuReview);
+    // ---- end of the double-dummy review ----
     arrangementStart = mnuReview->addSeparator();
     sortLeftToRight = mnuReview->addAction("Sort Cards Left to Right");
     trumpsStandard = mnuReview->addAction("Trumps in Standard Position");
