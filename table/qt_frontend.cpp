@@ -18,6 +18,7 @@
 #include "core/wait.h"
 #include "game/program_error.h"
 #include "menus/main_menu.h"
+#include "sound/clip_player.h"
 #include "table/bid_entry.h"
 #include "table/card_images.h"
 #include "table/card_movement.h"
@@ -70,6 +71,7 @@ void watchOrientation(QtFrontend& f) {
     QStringList args;
     for (const std::string& a : f.arguments) args << QString::fromStdString(a);
     args << "/RESTARTED";
+    if (f.waitForClip) f.waitForClip();
     if (f.table) {
         f.table->closingByProgram = true;
         f.table->close();
@@ -183,7 +185,11 @@ void installQtFrontend(core::GameState& g, QtFrontend& f, const std::vector<std:
 
     fe.pumpEvents = [fp] {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
-        if ((fp->table && fp->table->closedByUser) || fp->quitRequested) throw game::EndProgram{};
+        if (fp->table && fp->table->closedByUser) {
+            if (fp->closeSound) fp->closeSound();  // the table's close box
+            throw game::EndProgram{};
+        }
+        if (fp->quitRequested) throw game::EndProgram{};
         if (fp->afterPump) fp->afterPump();
     };
     fe.sleepMs = [](int ms) {
@@ -246,6 +252,12 @@ void installQtFrontend(core::GameState& g, QtFrontend& f, const std::vector<std:
     fe.showAuctionTable = [fp] {
         if (fp->table) showAuctionTable(*fp->table);
     };
+    // The sound players; DUDUDU_AUDIO_CAPTURE=FILE.wav writes what they would play into that file.
+    auto player = std::make_shared<sound::ClipPlayer>(g, qEnvironmentVariable("DUDUDU_AUDIO_CAPTURE"));
+    fe.playClip = [player](int a, int b) { player->play(a, b); };
+    f.waitForClip = [player] { player->waitForClip(); };
+    f.closeSound = [player] { player->close(); };
+
     fe.uncheckPlayHint = [fp] {
         if (!fp->table || !fp->table->mnuReview) return;
         for (QAction* a : fp->table->mnuReview->actions())
