@@ -102,7 +102,8 @@ struct GameState {
     i16 restarted = 0;
     i16 orientationDeclined = 0;
     i16 portrait = 0;
-    double replaySpeed = 2.1;
+    double replaySpeed = 2.1;  // seconds a replayed trick stays; 10000 more while the replay is stopped
+    i16 replayBackSteps = 0;   // 0, or a negative count of tricks the replay is to step back
     i16 userSeatToPlay = 0;   // the seat whose card the loop is waiting for from the user, 0 = none
     i16 playHintSlot = 0;     // slot suggested by the last card-playing hint
 

@@ -25,6 +25,8 @@
 #include "table/card_table.h"
 #include "table/explanations.h"
 #include "table/hand_records.h"
+#include "table/help_viewer.h"
+#include "table/review_menu.h"
 #include "table/score_table.h"
 
 namespace table {
@@ -101,8 +103,7 @@ void moveCard(QtFrontend& f, int seat, int cardNumber, int x, int y, int speed) 
     }
 }
 
-// The bid entry and the explanation windows live on the table; the hand-arrangement items
-// stay last in the review menu, below what the other windows add.
+// The bid entry, the review rows and the explanation windows live on the table.
 void attachTableWindows(CardTable& t) {
     core::GameState& g = t.g;
     BidEntry* entry = createBidEntry(g, &t);
@@ -112,18 +113,15 @@ void attachTableWindows(CardTable& t) {
     for (int suit = 1; suit <= 4; ++suit) symbols[suit] = clipPicture(t.classSheet, suitSymbolRect(cls, suit));
     if (!symbols[1].isNull()) entry->setSuitSymbols(symbols, QColor(0xC0, 0xC0, 0xC0));
     entry->setLabelColour(textColours(g.texture).text);  // the labels beside the bid buttons read like the table's
+    // The review rows first: the explanation windows put their own rows among them.
+    installReviewMenu(t, entry);
     installExplanations(g, &t, t.mnuReview);
     installHandRecords(g, &t, t.mnuReview, t.arrangementStart);
-    // The close box takes the Score Table window with it.
+    // The close box takes the Score Table window and the help windows with it.
     t.onUserClose = [entry] {
         if (entry->scoreTable()) entry->scoreTable()->hide();
+        closeHelpWindows();
     };
-    QMenu* menu = t.mnuReview;
-    for (QAction* a : {t.arrangementStart, t.sortLeftToRight, t.trumpsStandard, t.trumpsLeft, t.trumpsRight,
-                       t.arrangementEnd}) {
-        menu->removeAction(a);
-        menu->addAction(a);
-    }
 }
 
 // The table at the start of an auction: the deal, South's fan, the other hands and the counters.
@@ -216,6 +214,9 @@ void installQtFrontend(core::GameState& g, QtFrontend& f, const std::vector<std:
     };
 
     fe.showTable = [fp] { showTable(*fp); };
+    // The help viewer, for the main menu's Help button; every help window goes when the game ends.
+    f.openHelp = [&g](QWidget* parent) { showHelp(g, parent); };
+    f.closeHelp = [] { closeHelpWindows(); };
     fe.refreshTable = [fp](int mode, int adjustment) {
         if (fp->table) refreshTable(*fp->table, mode, adjustment);
     };

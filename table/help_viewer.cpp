@@ -1,0 +1,130 @@
+#include "table/help_viewer.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <algorithm>
+#include <vector>
+
+namespace table {
+
+const char* const HELP_INDEX = "index.html";
+
+namespace {
+
+std::vector<QPointer<QWidget>>& helpWindows() {
+    static std::vector<QPointer<QWidget>> windows;
+    return windows;
+}
+
+void forget() {
+    auto& w = helpWindows();
+    w.erase(std::remove_if(w.begin(), w.end(), [](const QPointer<QWidget>& p) { return p.isNull(); }), w.end());
+}
+
+// The page in the browser, or a line that says what is missing.
+void openPage(QTextBrowser* browser, const QString& path) {
+    if (QFileInfo(path).isFile()) {
+        browser->setSource(QUrl::fromLocalFile(path));
+        return;
+    }
+    browser->setHtml(QStringLiteral("<h2>Help</h2><p>The help page <code>%1</code> is missing. Reinstalling the game puts "
+                                    "it back.</p>")
+                         .arg(path.toHtmlEscaped()));
+}
+
+QWidget* makeWindow(QWidget* parent) {
+    auto* w = new QWidget(parent ? parent->window() : nullptr, Qt::Window);
+    w->setObjectName(QStringLiteral("helpWindow"));
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setWindowTitle(QStringLiteral("Dududu Help"));
+    auto* browser = new QTextBrowser(w);
+    browser->setObjectName(QStringLiteral("helpBrowser"));
+    browser->setOpenExternalLinks(false);
+    auto* contents = new QPushButton(QStringLiteral("&Contents"), w);
+    contents->setObjectName(QStringLiteral("helpContents"));
+    auto* back = new QPushButton(QStringLiteral("&Back"), w);
+    back->setObjectName(QStringLiteral("helpBack"));
+    auto* forward = new QPushButton(QStringLiteral("&Forward"), w);
+    forward->setObjectName(QStringLiteral("helpForward"));
+    auto* close = new QPushButton(QStringLiteral("C&lose"), w);
+    close->setObjectName(QStringLiteral("helpClose"));
+    back->setEnabled(false);
+    forward->setEnabled(false);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {contents, back, forward}) buttons->addWidget(b);
+    buttons->addStretch();
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(w);
+    layout->addLayout(buttons);
+    layout->addWidget(browser);
+    QObject::connect(back, &QPushButton::clicked, browser, &QTextBrowser::backward);
+    QObject::connect(forward, &QPushButton::clicked, browser, &QTextBrowser::forward);
+    QObject::connect(browser, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
+    QObject::connect(browser, &QTextBrowser::forwardAvailable, forward, &QPushButton::setEnabled);
+    QObject::connect(close, &QPushButton::clicked, w, &QWidget::close);
+    QObject::connect(browser, &QTextBrowser::sourceChanged, w, [w, browser] {
+        const QString title = browser->documentTitle();
+        w->setWindowTitle(title.isEmpty() ? QStringLiteral("Dududu Help") : title);
+    });
+    // The window is sized for reading on any screen, never beyond it.
+    const QWidget* over = parent ? parent->window() : nullptr;
+    const QSize room = over ? over->size() : QSize(800, 600);
+    w->resize(std::clamp(room.width() * 4 / 5, 320, 900), std::clamp(room.height() * 5 / 6, 240, 800));
+    return w;
+}
+
+}  // namespace
+
+std::string helpPagePath(const core::GameState& g, const std::string& topic) {
+    return g.appFolder + "help/" + (topic.empty() ? std::string(HELP_INDEX) : topic);
+}
+
+QWidget* showHelp(const core::GameState& g, QWidget* parent, const std::string& topic) {
+    static bool closesAtExit = false;
+    if (!closesAtExit) {
+        qAddPostRoutine(closeHelpWindows);
+        closesAtExit = true;
+    }
+    forget();
+    QWidget* w = nullptr;
+    QWidget* owner = parent ? parent->window() : nullptr;
+    for (const QPointer<QWidget>& p : helpWindows())
+        if (p && p->parentWidget() == owner) w = p;
+    if (!w) {
+        w = makeWindow(parent);
+        helpWindows().emplace_back(w);
+        if (parent) w->move(owner->mapToGlobal(QPoint((owner->width() - w->width()) / 2, (owner->height() - w->height()) / 2)));
+    }
+    auto* browser = w->findChild<QTextBrowser*>(QStringLiteral("helpBrowser"));
+    const QString path = QString::fromStdString(helpPagePath(g, topic));
+    browser->setSearchPaths({QFileInfo(path).absolutePath()});
+    openPage(browser, path);
+    w->show();
+    w->raise();
+    w->activateWindow();
+    return w;
+}
+
+void closeHelpWindows() {
+    forget();
+    const std::vector<QPointer<QWidget>> open = helpWindows();
+    for (const QPointer<QWidget>& p : open)
+        if (p) p->close();
+    forget();
+}
+
+int openHelpWindows() {
+    forget();
+    return static_cast<int>(std::count_if(helpWindows().begin(), helpWindows().end(),
+                                          [](const QPointer<QWidget>& p) { return p && p->isVisible(); }));
+}
+
+}  // namespace table
