@@ -49,8 +49,9 @@ public:
     // False when loading and there is nothing to load (the message has been shown).
     bool activate();
 
-protected:
     void reject() override;  // "&Cancel", Escape and the window's close: nothing chosen
+
+protected:
     void paintEvent(QPaintEvent*) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
