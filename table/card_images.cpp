@@ -250,7 +250,7 @@ bool handFaceUp(const core::GameState& g, int seat) {
 int trickOfPlayedSlot(const core::GameState& g, int seat, int slot) {
     if (g.handRank[slot][seat] != 0) return 0;
     const int code = g.handSuit[slot][seat];
-    if (code < 100) return 0;
+    if (core::rankOfPlayedCode(code) < 2) return 0;  // no card was played from it
     for (int k = 1; k <= 13; ++k)
         if (g.trickRank[k][seat] != 0 && core::playedCardCode(g.trickRank[k][seat], g.trickSuit[k][seat]) == code)
             return k;
@@ -291,7 +291,7 @@ void layOutFaceUp(CardTable& t, int seat, int target) {
                 continue;
             }
             const int code = g.handSuit[slot][seat];
-            if (code < 100) continue;  // an empty slot
+            if (core::rankOfPlayedCode(code) < 2) continue;  // an empty slot (a played two of clubs is 21)
             const int k = trickOfPlayedSlot(g, seat, slot);
             if (k >= 1 && k <= lastTrick) continue;  // played: it stays out of the hand
             placeFace(t, core::cardNumberOf(core::rankOfPlayedCode(code), core::suitOfPlayedCode(code)),

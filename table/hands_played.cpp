@@ -181,8 +181,10 @@ void HandsPlayed::paintEvent(QPaintEvent* e) {
             const QPointF centre = QRectF(at, symbols_[suit].size()).center();
             p.setPen(QPen(QColor(0x00, 0xFF, 0xFF), 1));
             p.setBrush(Qt::NoBrush);
-            p.drawEllipse(centre, 2.0 * a, 2.0 * a);
-            p.drawEllipse(centre, 1.0 * a, 1.0 * a);
+            // Two rings a apart around the symbol, so that the leader shows at a glance.
+            const double around = symbols_[suit].width() / 2.0;
+            p.drawEllipse(centre, around + 2.0 * a, around + 2.0 * a);
+            p.drawEllipse(centre, around + 1.0 * a, around + 1.0 * a);
         }
 }
 

@@ -35,7 +35,7 @@ public:
     // Where suit symbol (trick 1.., seat 1..4) lies on the window, top left; null when unplayed.
     QPoint symbolPlace(int trick, int seat) const;
     QSize symbolSize() const { return symbols_[1].size(); }
-    // The radius of the inner leader circle (the outer one is twice as large).
+    // a: the leader's two rings lie a and 2a outside the symbol's half width.
     int circleUnit() const;
 
 protected:

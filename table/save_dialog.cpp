@@ -65,7 +65,9 @@ QPixmap dialogPicture(const core::GameState& g) {
     for (int y = 0; y < both.height(); ++y)
         for (int x = 0; x < both.width(); ++x)
             if (both.pixelColor(x, y) == QColor(0x80, 0x80, 0x80)) both.setPixelColor(x, y, Qt::transparent);
-    return QPixmap::fromImage(both);
+    // About two thirds of a card high on the table, whatever the sheet.
+    const int high = std::max(24, scaledY(g, 1000));
+    return QPixmap::fromImage(both.scaledToHeight(std::min(high, both.height()), Qt::SmoothTransformation));
 }
 
 }  // namespace

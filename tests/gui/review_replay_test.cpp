@@ -156,6 +156,31 @@ TEST(Replay, StopAndReverseTwiceShowTheTrickTwoBeforeUntilForward) {
     EXPECT_EQ(x.g.pickLocked, 0);
 }
 
+TEST(Replay, AtTheEndOfTheHandEveryHandLiesFaceUpAsDealtButTrickOne) {
+    ReplayTable x;
+    x.fiveTricks(5);
+    x.g.gameState = 3;
+    x.g.replaySpeed = 2.1;
+    bool checked = false;
+    x.script = [&] {
+        if (checked || x.shown.empty() || x.clock < x.shown[0].second + 1) return;  // all four laid
+        checked = true;
+        // Trick 1 lies in the middle; the cards of later tricks, low ones too, are back in their hands.
+        EXPECT_TRUE(x.onTrickPlace("S4", WEST));
+        EXPECT_TRUE(x.onTrickPlace("S8", SOUTH));
+        for (const char* card : {"S3", "H4", "S2", "HJ", "S9", "HK"}) {
+            table::MaskedPicture* f = x.t().vcCard[x.face(card)];
+            EXPECT_TRUE(f->isVisibleTo(&x.t())) << card;
+            for (int seat = 1; seat <= 4; ++seat) EXPECT_NE(f->pos(), table::trickPlace(x.g, seat)) << card;
+        }
+        // South's fan as dealt: a card played in trick 2 is in its slot.
+        EXPECT_TRUE(x.t().vcCard[x.face("S7")]->isVisibleTo(&x.t()));
+    };
+    x.row("mnuCards")->trigger();
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(x.tricks(), (std::vector<int>{1, 2, 3, 4, 5}));
+}
+
 TEST(Replay, TheLastTrickReviewShowsTheTrickBeforeAndTheCurrentOne) {
     ReplayTable x;
     x.fiveTricks(4);
