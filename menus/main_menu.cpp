@@ -348,7 +348,9 @@ void returnFromTable(core::GameState& g, table::QtFrontend& f) {
     }
     t->tableFirstActivation = true;
     table::setBidExplanationCheck(g, t, false);
-    table::refreshTable(*t, 2, 0);
+    // An open trick is not yet the defenders' in the counters.
+    const int adjustment = table::openTrickAdjustment(g);
+    table::refreshTable(*t, 2, adjustment);
     for (table::TrickOutline* o : t->displayshape) o->hide();
     if (entry)
         for (int style = 0; style < 4; ++style) entry->board(style)->hide();
@@ -361,7 +363,7 @@ void returnFromTable(core::GameState& g, table::QtFrontend& f) {
         t->sizeOutlines();
     }
     // During the auction the trick outlines stay hidden, as under the bid boards.
-    table::refreshTable(*t, g.gameState == 4 || g.gameState == 6 || g.gameState == 2 ? 5 : 0, 0);
+    table::refreshTable(*t, g.gameState == 4 || g.gameState == 6 || g.gameState == 2 ? 5 : 0, adjustment);
     if (g.gameState == 2 && (bookChecked || g.alwaysShowBiddingLogic != 0)) table::setBidExplanationCheck(g, t, true);
     if (g.frontend.showTable) g.frontend.showTable();
     if (scoreTableShown) scoreTable->show();

@@ -523,7 +523,7 @@ void CardTable::firstActivation() {
         namelabel[i]->setText(QString::fromStdString(g.playerNames[i + 1]));
         placeLabel(namelabel[i], nameAnchor_[i].x(), nameAnchor_[i].y(), nameAnchorKind_[i]);
     }
-    refreshTable(*this, 3, 0);
+    refreshTable(*this, 3, openTrickAdjustment(g));  // an open trick is nobody's yet
     showSouthHand(*this);
 }
 

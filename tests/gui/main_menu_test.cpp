@@ -342,7 +342,7 @@ TEST(MainMenuRoundTrip, DuringThePlayTheHandGoesOnExactlyWhereItWas) {
     };
     bool returned = false, checked = false;
     HandPicture before;
-    std::string southBefore, southAfter;
+    std::string southBefore, southAfter, countersBefore, countersAfter;
     bool cardFacesShown = true;
     game.script = [&] {
         if (g.gameState == 2 && game.entryShown && g.bidPickLevel == 0) {
@@ -359,6 +359,7 @@ TEST(MainMenuRoundTrip, DuringThePlayTheHandGoesOnExactlyWhereItWas) {
             returned = true;
             before = pictureOf(g);
             southBefore = game.t().messagelabel[3]->text().toStdString();
+            countersBefore = game.t().scorelabel[2]->text().toStdString();
             game.returnToMainMenu();
             return;
         }
@@ -367,6 +368,7 @@ TEST(MainMenuRoundTrip, DuringThePlayTheHandGoesOnExactlyWhereItWas) {
             EXPECT_EQ(seat, SOUTH);
             EXPECT_TRUE(pictureOf(g) == before) << "the hand changed across the menu";
             southAfter = game.t().messagelabel[3]->text().toStdString();
+            countersAfter = game.t().scorelabel[2]->text().toStdString();
             for (int slot = 1; slot <= 13; ++slot) {
                 if (g.handRank[slot][SOUTH] == 0) continue;
                 const int n = cardNumberOf(g.handRank[slot][SOUTH], g.handSuit[slot][SOUTH]);
@@ -389,6 +391,7 @@ TEST(MainMenuRoundTrip, DuringThePlayTheHandGoesOnExactlyWhereItWas) {
     EXPECT_TRUE(checked);
     EXPECT_FALSE(southBefore.empty());
     EXPECT_EQ(southAfter, southBefore);
+    EXPECT_EQ(countersAfter, countersBefore);  // the open trick is nobody's yet
     EXPECT_TRUE(cardFacesShown);
     EXPECT_EQ(game.order, (std::vector<std::string>{"splash", "menu", "table", "menu modal", "table"}));
     // The hand was played to its end: every card of every trick.
