@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include <cmath>
+#include <vector>
 
 #include "core/encodings.h"
 #include "core/screen.h"
@@ -424,6 +425,27 @@ void BidEntry::setLabelColour(QColor colour) {
 }
 
 int BidEntry::style() const { return ((g_.playOptions & 14) / 2) & 3; }
+
+QRect BidEntry::controlsRect(int style) const {
+    QRect r;
+    std::vector<QWidget*> controls;
+    switch (style & 3) {
+        case STANDARD:
+            controls.insert(controls.end(), buttons_.begin(), buttons_.end());
+            controls.insert(controls.end(), buttonLabels_.begin(), buttonLabels_.end());
+            break;
+        case TILES:
+            controls.insert(controls.end(), tiles_.begin(), tiles_.begin() + 15);
+            break;
+        case BLACKBOARD:
+            controls.insert(controls.end(), passButtons_.begin(), passButtons_.end());
+            r = scoreTable_->designPlace();
+            break;
+        default: controls.push_back(list_); break;
+    }
+    for (QWidget* w : controls) r |= QRect(w->mapTo(table_, QPoint(0, 0)), w->size());
+    return r;
+}
 
 // ---------------------------------------------------------------- showing and hiding
 

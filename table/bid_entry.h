@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QImage>
 #include <QObject>
+#include <QRect>
 #include <QString>
 
 #include <array>
@@ -76,6 +77,9 @@ public:
     ScoreTable* scoreTable() const { return scoreTable_; }
     // The board of the style now chosen.
     int style() const;
+    // What a player uses on the board of a style (its buttons and labels, tiles, list; for the
+    // blackboard also the Score Table window where it opens), in the table's coordinates.
+    QRect controlsRect(int style) const;
 
     // ---- The devices (public for the table's own event wiring and for tests) ----
     void standardButton(int i);          // a click on bidbutton i (0..14)

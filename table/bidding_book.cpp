@@ -1,5 +1,6 @@
 #include "table/bidding_book.h"
 
+#include <QChildEvent>
 #include <QCursor>
 #include <QFontMetrics>
 #include <QImage>
@@ -19,6 +20,7 @@ namespace table {
 namespace {
 
 constexpr double kPageLeft = 14.4, kPageRight = 222.0, kPageTop = 9.6;  // pixels on the board
+constexpr double kMaxStretch = 1.5;  // how much wider than its own shape the book may be drawn
 
 QString lastLine(const QString& s) {
     const qsizetype at = s.lastIndexOf(QLatin1Char('\n'));
@@ -172,7 +174,28 @@ private:
 
 // ---- The book ----
 
-BiddingBook::BiddingBook(core::GameState& g, QWidget* table) : QObject(table), g_(g) {
+namespace {
+
+// The picture grown or shrunk to `size`; the mask colour stays exact at the outline, so the
+// corners stay transparent.
+QImage fittedPicture(const QImage& picture, QSize size, QColor mask) {
+    if (picture.isNull() || picture.size() == size) return picture;
+    QImage smooth = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+    const QImage sharp = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation).convertToFormat(QImage::Format_RGB32);
+    const QRgb key = mask.rgb();
+    for (int y = 0; y < smooth.height(); ++y) {
+        QRgb* out = reinterpret_cast<QRgb*>(smooth.scanLine(y));
+        const QRgb* in = reinterpret_cast<const QRgb*>(sharp.constScanLine(y));
+        for (int x = 0; x < smooth.width(); ++x)
+            if ((in[x] & 0xffffff) == (key & 0xffffff)) out[x] = key;
+            else if ((out[x] & 0xffffff) == (key & 0xffffff)) out[x] = in[x];
+    }
+    return smooth;
+}
+
+}  // namespace
+
+BiddingBook::BiddingBook(core::GameState& g, QWidget* table) : QObject(table), g_(g), table_(table) {
     setObjectName(QStringLiteral("BiddingBook"));
     board_ = new MaskedPicture(table);
     board_->setObjectName(QStringLiteral("vcBid"));
@@ -186,37 +209,77 @@ BiddingBook::BiddingBook(core::GameState& g, QWidget* table) : QObject(table), g
     board_->onMouseDown = [this](Qt::MouseButton) { pressAt(QCursor::pos()); };
     board_->onMouseMove = [this](QPoint local, Qt::MouseButtons) { moveTo(board_->mapToGlobal(local)); };
     board_->onMouseUp = [this](Qt::MouseButton) { release(); };
+
+    // Cards and bid boards are raised in front as they are dealt, placed and shown: the table
+    // tells the book, which then comes back in front of them.
+    table->installEventFilter(this);
+    for (QObject* child : table->children()) child->installEventFilter(this);
 }
 
 BiddingBook::~BiddingBook() = default;
 
+int BiddingBook::textPixels() const { return std::max(9, static_cast<int>(std::lround(6.9 * g_.fontScale))); }
+
 void BiddingBook::loadBoard() {
-    QImage picture(QString::fromStdString(g_.appFolder) + QStringLiteral("book.png"));
-    if (picture.isNull()) picture = plainBoard();
-    board_->setPicture(picture, QColor(0x00, 0x00, 0xFF));
+    picture_ = QImage(QString::fromStdString(g_.appFolder) + QStringLiteral("book.png"));
+    if (picture_.isNull()) picture_ = plainBoard();
+    fitTo(picture_.size());
     board_->move(static_cast<int>(std::lround(g_.scaleX * 650 / 15.0)), static_cast<int>(std::lround(g_.scaleY * 1200 / 15.0)));
+}
+
+void BiddingBook::fitTo(QSize size) {
+    const QImage picture = fittedPicture(picture_, size, QColor(0x00, 0x00, 0xFF));
+    board_->setPicture(picture, QColor(0x00, 0x00, 0xFF));
+    const double kx = static_cast<double>(picture.width()) / std::max(1, picture_.width());
+    const double ky = static_cast<double>(picture.height()) / std::max(1, picture_.height());
 
     // The two pages share the board between them: the left one from its left margin to the
     // spine, the right one from the spine to the same margin on the right.
-    const int pageW = static_cast<int>(std::lround(picture.width() - kPageRight - kPageLeft));
-    const int pageH = static_cast<int>(std::lround(picture.height() - 2 * kPageTop));
+    const int pageW = static_cast<int>(std::lround((picture_.width() - kPageRight - kPageLeft) * kx));
+    const int pageH = static_cast<int>(std::lround((picture_.height() - 2 * kPageTop) * ky));
     QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(11);
+    font.setPixelSize(textPixels());
     for (BookPage* page : {leftPage_, rightPage_}) {
         page->setFont(font);
         page->resize(std::max(pageW, 1), std::max(pageH, 1));
     }
-    leftPage_->move(static_cast<int>(std::lround(kPageLeft)), static_cast<int>(std::lround(kPageTop)));
-    rightPage_->move(static_cast<int>(std::lround(kPageRight)), static_cast<int>(std::lround(kPageTop)));
+    leftPage_->move(static_cast<int>(std::lround(kPageLeft * kx)), static_cast<int>(std::lround(kPageTop * ky)));
+    rightPage_->move(static_cast<int>(std::lround(kPageRight * kx)), static_cast<int>(std::lround(kPageTop * ky)));
 
     const QFontMetrics fm(font);
     flow_.lineWidth = [fm](const QString& s) { return fm.horizontalAdvance(s); };
     flow_.pageWidth = pageW;
     flow_.linesPerPage = std::max(1, pageH / fm.lineSpacing());
+    // What was written flows again over the new pages.
+    flow_.write(QStringLiteral("clear"));
+    for (const QString& text : written_) flow_.write(text);
+    refreshPages();
+}
+
+QSize bookSizeIn(QSize room, QSize picture) {
+    if (room.isEmpty() || picture.isEmpty()) return {};
+    const double shape = static_cast<double>(picture.width()) / picture.height();
+    int h = room.height(), w = room.width();
+    if (w > h * shape * kMaxStretch) w = static_cast<int>(std::lround(h * shape * kMaxStretch));
+    if (w < h * shape) h = static_cast<int>(std::lround(w / shape));
+    return {w, h};
+}
+
+void BiddingBook::placeHome() {
+    if (!homeArea) return;
+    const QRect area = homeArea();
+    if (area == home_ || area.isEmpty()) return;
+    home_ = area;
+    const QSize size = bookSizeIn(area.size(), picture_.size());
+    fitTo(size);
+    board_->move(area.left() + (area.width() - size.width()) / 2, area.top());
 }
 
 void BiddingBook::writeText(const std::string& text) {
-    flow_.write(QString::fromStdString(text));
+    const QString t = QString::fromStdString(text);
+    if (t == QStringLiteral("clear")) written_.clear();
+    else written_ << t;
+    flow_.write(t);
     refreshPages();
 }
 
@@ -226,11 +289,25 @@ void BiddingBook::refreshPages() {
 }
 
 void BiddingBook::setShowing(bool visible) {
+    if (visible && !board_->isVisible()) placeHome();
     board_->setVisible(visible);
     if (visible) board_->raise();
 }
 
 bool BiddingBook::showing() const { return board_->isVisible(); }
+
+bool BiddingBook::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == table_) {
+        if (event->type() == QEvent::ChildAdded) static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
+        return false;
+    }
+    if (event->type() != QEvent::ZOrderChange || watched == board_ || !board_->isVisible()) return false;
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (w && w->parentWidget() == table_ &&
+        (qobject_cast<MaskedPicture*>(w) || w->objectName().startsWith(QStringLiteral("bidpicture"))))
+        board_->raise();
+    return false;
+}
 
 void BiddingBook::pressAt(QPoint global) {
     pressed_ = true;

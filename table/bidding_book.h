@@ -6,7 +6,11 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QImage>
+#include <QRect>
+#include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <string>
@@ -44,6 +48,10 @@ private:
     void split(const QString& page, const QString& text, QString& head, QString& rest) const;
 };
 
+// The size the book takes in a room of the table: as large as the room allows, its shape kept or
+// made at most half as wide again as its picture's.
+QSize bookSizeIn(QSize room, QSize picture);
+
 class BookPage;
 
 class BiddingBook : public QObject {
@@ -55,8 +63,18 @@ public:
 
     // The engine's append operation; "clear" empties both pages.
     void writeText(const std::string& text);
+    // While shown the book stays in front of the cards and the bid board.
     void setShowing(bool visible);
     bool showing() const;
+
+    // The free part of the table where the book lies when it is shown (the table sets this: a
+    // room clear of the players' labels, the bid board and South's cards). The book takes the
+    // size bookSizeIn gives, at the top of the room and centred across it; the text keeps the
+    // table's font scale. A book the player dragged stays where it was left while that room stays
+    // the same.
+    std::function<QRect()> homeArea;
+    // The size of the book's text in pixels on this screen.
+    int textPixels() const;
 
     const BookFlow& flow() const { return flow_; }
     QString leftText() const { return flow_.left; }
@@ -68,15 +86,24 @@ public:
     void moveTo(QPoint global);
     void release();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void loadBoard();
+    void fitTo(QSize size);
+    void placeHome();
     void refreshPages();
 
     core::GameState& g_;
+    QWidget* table_;
     MaskedPicture* board_;
     BookPage* leftPage_;
     BookPage* rightPage_;
     BookFlow flow_;
+    QImage picture_;           // the book as drawn, before it is fitted to the table
+    QStringList written_;      // everything written since the last "clear", to flow it again
+    QRect home_;               // the room the book was last fitted to
     bool pressed_ = false;
     bool moving_ = false;
     QPoint pressGlobal_, pressPos_;

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -19,6 +20,7 @@
 #include "core/encodings.h"
 #include "core/hand_sort.h"
 #include "core/setup_file.h"
+#include "table/bidding_book.h"
 #include "table/card_images.h"
 #include "table/card_pick.h"
 #include "table/double_dummy_review.h"
@@ -370,6 +372,13 @@ void CardTable::buildReplayPanel() {
 void CardTable::buildMenu() {
     mnuReview = new QMenu("Review Options", this);
     mnuReview->setObjectName("mnuReview");
+    // The menu's own size suits screens up to 1024 x 768; on larger ones it grows with the table.
+    if (g.fontScale > 1.6) {
+        QFont f = mnuReview->font();
+        if (f.pointSizeF() > 0) f.setPointSizeF(f.pointSizeF() * g.fontScale / 1.6);
+        else f.setPixelSize(static_cast<int>(std::lround(f.pixelSize() * g.fontScale / 1.6)));
+        mnuReview->setFont(f);
+    }
     // ---- Return to MAIN menu: the game loop shows the menu once it notices the request.
     QAction* mainMenu = mnuReview->addAction("Return to MAIN menu");
     mainMenu->setObjectName("mnuMainMenu");
@@ -457,6 +466,13 @@ void CardTable::applyTextColours() {
     for (QLabel* l : scorelabel) setColour(l, c.text);
     for (QLabel* l : namelabel) setColour(l, c.names);
     setColour(Bidlabel, c.contract);
+    // North's call lies partly over North's backs: a soft rim of the opposite brightness keeps
+    // it readable there.
+    auto* rim = new QGraphicsDropShadowEffect(messagelabel[1]);
+    rim->setOffset(0, 0);
+    rim->setBlurRadius(std::max(4, fontPixels(2, g.fontScale)));
+    rim->setColor(c.text.lightness() < 128 ? QColor(0xFF, 0xFF, 0xFF) : QColor(0x00, 0x00, 0x00));
+    messagelabel[1]->setGraphicsEffect(rim);
 }
 
 void CardTable::placeLabel(QLabel* label, int x, int y, Anchor anchor) {
@@ -498,6 +514,18 @@ void CardTable::sizeOutlines() {
     const int inkTop = (plus->height() - fm.height()) / 2 + fm.ascent() + fm.tightBoundingRect(plus->text()).top();
     const int clear = southFacePlace(g, 13).y() + faceSize.height() + std::max(2, scaledY(g, 30));
     if (plus->y() + inkTop < clear) plus->move(plus->x(), clear - inkTop);
+}
+
+QRect CardTable::bookRoom(const QRect& board) const {
+    const int gap = std::max(4, scaledY(g, 90));
+    const QRect band(QPoint(scaledX(g, 1900), scaledY(g, 800)), QPoint(scaledX(g, 7500), board.top() - gap));
+    int fanTop = height();
+    for (int slot = 1; slot <= 13; ++slot) fanTop = std::min(fanTop, southFacePlace(g, slot).y());
+    const int westBottom = vcLeftBack[12] ? vcLeftBack[12]->geometry().bottom() : scaledY(g, 2850);
+    const QRect corner(QPoint(gap, westBottom + gap), QPoint(board.left() - gap, fanTop - gap));
+    const QSize book(438, 296);
+    const QSize inBand = bookSizeIn(band.size(), book), inCorner = bookSizeIn(corner.size(), book);
+    return inCorner.width() * inCorner.height() > inBand.width() * inBand.height() ? corner : band;
 }
 
 void CardTable::paintEvent(QPaintEvent*) {

@@ -174,6 +174,13 @@ public:
     // Called when the card set changes: trick outlines take the face size.
     void sizeOutlines();
 
+    // The room the Bidding Logic book takes when it is shown, clear of every label, of the bid
+    // board's controls (`board`, in the table's pixels) and of South's cards: the band below the
+    // contract line, North's name and call and the score boxes, between West's and East's calls
+    // and above the board; or, when it holds a larger book, the corner below West's hand, left of
+    // the board and above South's cards.
+    QRect bookRoom(const QRect& board) const;
+
 protected:
     void paintEvent(QPaintEvent*) override;
     void showEvent(QShowEvent*) override;

@@ -20,6 +20,7 @@
 #include "menus/main_menu.h"
 #include "sound/clip_player.h"
 #include "table/bid_entry.h"
+#include "table/bidding_book.h"
 #include "table/card_images.h"
 #include "table/card_movement.h"
 #include "table/card_table.h"
@@ -116,6 +117,9 @@ void attachTableWindows(CardTable& t) {
     // The review rows first: the explanation windows put their own rows among them.
     installReviewMenu(t, entry);
     installExplanations(g, &t, t.mnuReview);
+    // The book lies clear of the labels and of the board the player bids on.
+    if (auto* book = t.findChild<BiddingBook*>(QStringLiteral("BiddingBook")))
+        book->homeArea = [&t, entry] { return t.bookRoom(entry->controlsRect(entry->style())); };
     installHandRecords(g, &t, t.mnuReview, t.arrangementStart);
     // The close box takes the Score Table window and the help windows with it.
     t.onUserClose = [entry] {

@@ -100,13 +100,18 @@ QPolygon ScoreTable::outline(int w, int h) {
     return p;
 }
 
+QRect ScoreTable::designPlace() const {
+    return QRect(px(DESIGN_LEFT * g_.scaleX), px(DESIGN_TOP * g_.scaleY), std::max(1, px(DESIGN_WIDTH * g_.scaleX)),
+                 std::max(1, px(DESIGN_HEIGHT * g_.scaleY)));
+}
+
 void ScoreTable::open() {
     // Placed once; after that it stays where the user dragged it.
     if (!placed_) {
-        const QPoint place(px(DESIGN_LEFT * g_.scaleX), px(DESIGN_TOP * g_.scaleY));
+        const QRect place = designPlace();
         QWidget* table = parentWidget();
-        move(table ? table->mapToGlobal(place) : place);
-        resize(std::max(1, px(DESIGN_WIDTH * g_.scaleX)), std::max(1, px(DESIGN_HEIGHT * g_.scaleY)));
+        move(table ? table->mapToGlobal(place.topLeft()) : place.topLeft());
+        resize(place.size());
         placed_ = true;
     }
     picture_ = pictureIndex(g_);

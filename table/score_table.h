@@ -44,6 +44,8 @@ public:
     std::function<void()> onKey;      // a key was pressed in the window: the focus goes back
 
     QWidget* closeCross() const { return cross_; }
+    // Where the window opens, in the table's coordinates (its design place, scaled).
+    QRect designPlace() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;
