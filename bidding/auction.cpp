@@ -286,6 +286,19 @@ int southsCall(GameState& g) {
 
 }  // namespace
 
+int computerTurn(GameState& g, int seat, int round) {
+    chooseComputerCall(g, seat);
+    // The driver's corrections of a computer call.
+    if (adjustToGame(g, seat, core::partnerOf(seat), round))
+        writeBiddingLogic(g, " - however the game will be won with a lower bid than this, so the bid is adjusted.");
+    const int corrected = staymanRules(g, seat, 3);
+    if (corrected != 0) {
+        g.auction[round][seat] = static_cast<core::i16>(corrected);
+        writeBiddingLogic(g, g.bidSentence);
+    }
+    return g.auction[round][seat];
+}
+
 void runAuction(GameState& g, int& bidder) {
     // Start of the auction.
     g.auctionRound = 0;
@@ -324,7 +337,7 @@ void runAuction(GameState& g, int& bidder) {
 
         const int round = g.auctionRound;
         if (seat != core::SOUTH) {
-            chooseComputerCall(g, seat);
+            computerTurn(g, seat, round);
         } else {
             const int code = southsCall(g);
             if (code != 0) {
@@ -335,17 +348,6 @@ void runAuction(GameState& g, int& bidder) {
             }
         }
         if (endsOnRequest(g)) return;
-
-        // The driver's corrections of a computer call.
-        if (seat != core::SOUTH) {
-            if (adjustToGame(g, seat, core::partnerOf(seat), round))
-                writeBiddingLogic(g, " - however the game will be won with a lower bid than this, so the bid is adjusted.");
-            const int corrected = staymanRules(g, seat, 3);
-            if (corrected != 0) {
-                g.auction[round][seat] = static_cast<core::i16>(corrected);
-                writeBiddingLogic(g, g.bidSentence);
-            }
-        }
 
         // Record.
         const int code = g.auction[round][seat];

@@ -15,6 +15,11 @@ namespace bidding {
 // main-menu request is pending (nothing decided). On return `bidder` is the last seat that had a turn.
 void runAuction(core::GameState& g, int& bidder);
 
+// A computer seat's turn within the auction: the cascade's call with its sentence in the book,
+// then the driver's corrections (the game already won with a lower bid, the Stayman correction),
+// each noted in the book. The call is in auction[round][seat] and is returned.
+int computerTurn(core::GameState& g, int seat, int round);
+
 // Every call of an auction in calling order. The table holds six rounds and is written again
 // from the seventh on; the end test reads this history, so a long auction ends as a short one does.
 struct CallRecord {
