@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <unistd.h>
 
 #include "core/deal_text.h"
 #include "core/encodings.h"
@@ -140,7 +141,8 @@ TEST(ExportCommand, WritesARecordThatReadsBackAndRefusesAnUnknownFormat) {
 namespace {
 
 TEST(DealsOption, EveryGameOfAFileIsPlayedInTurnAndABadFileNamesTheGame) {
-    const std::string path = testing::TempDir() + "deals_option.pbn";
+    // A name of this run's own: other runs of the suite may share the temporary folder.
+    const std::string path = testing::TempDir() + "deals_option_" + std::to_string(getpid()) + ".pbn";
     {
         std::ofstream out(path);
         out << "[Board \"7\"]\n[Dealer \"S\"]\n[Deal \"N:AKQ2.J5.T83.9742 JT9.AKQ.AKQ.AKQJ 876.T9876.J9.T86 543.432.76542.53\"]\n\n"
