@@ -8,6 +8,7 @@
 #include "core/screen.h"
 #include "game/game_loop.h"
 #include "menus/main_menu.h"
+#include "menus/option_windows.h"
 #include "table/card_table.h"
 #include "table/data_folder.h"
 #include "table/qt_frontend.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     table::installQtFrontend(g, frontend, arguments);
     menus::installMainMenu(g, frontend);
     menus::setBusyPointer(true);  // until the main menu is up
+    menus::installOptionWindows(frontend);
     const int code = game::runGame(g, arguments);
     delete frontend.table;
     return code;
