@@ -72,7 +72,9 @@ void watchOrientation(QtFrontend& f) {
     if (!core::orientationQuestionDue(g, f.commandLine, w, h)) return;
     if (!core::askOrientationRestart(g)) return;
     QStringList args;
-    for (const std::string& a : f.arguments) args << QString::fromStdString(a);
+    // Our own program by its absolute path, no shell: the same arguments and the restart switch once.
+    for (const std::string& a : f.arguments)
+        if (QString::fromStdString(a).compare("/RESTARTED", Qt::CaseInsensitive) != 0) args << QString::fromStdString(a);
     args << "/RESTARTED";
     if (f.waitForClip) f.waitForClip();
     if (f.table) {

@@ -175,6 +175,8 @@ struct MenuGame {
 };
 
 const char* const SOUTH_3NT = "N:5432.543.543.543 876.876.876.9876 AKQ.AKQ2.AKQ2.K2 JT9.JT9.JT9.AQJT";
+const std::string SOUTH_3NT_DEAL = SOUTH_3NT;
+const char* const OTHER_DEAL = "N:876.876.876.9876 5432.543.543.543 JT9.JT9.JT9.AQJT AKQ.AKQ2.AKQ2.K2";
 
 struct HandPicture {
     std::array<std::array<i16, 5>, 14> rank{}, suit{}, trick{};
@@ -237,16 +239,35 @@ TEST(MainMenuStartUp, TheStartButtonIsIgnoredUntilTheMenuIsUp) {
     menus::setBusyPointer(false);
 }
 
-TEST(MainMenuStartUp, ARestartedRunSkipsTheSplashAndGoesStraightOnWithItsSavedHand) {
+TEST(MainMenuStartUp, ARestartedRunSkipsTheSplashAndMenuAndBidsItsSavedHandAgain) {
     MenuGame game;
-    game.g.restarted = YES;
+    GameState& g = game.g;
+    g.restarted = YES;
     int menusSeen = 0;
     game.onMenu = [&](MainMenu&) { ++menusSeen; };
-    startUp(game.g, {"/RESOLUTION640x480"});
+    startUp(g, {"/RESOLUTION640x480"});
     EXPECT_EQ(game.order, (std::vector<std::string>{"menu", "table"}));
     EXPECT_EQ(menusSeen, 0);
-    EXPECT_EQ(game.g.loadRequested, YES);
-    EXPECT_EQ(game.g.gameState, 0);
+    EXPECT_EQ(g.loadRequested, YES);
+    EXPECT_EQ(g.gameState, 0);
+    // The run before the restart left its hand as the temporary game.
+    ASSERT_FALSE(dealFromText(g, SOUTH_3NT_DEAL).has_value());
+    g.dealer = WEST;
+    ASSERT_TRUE(saveHand(g, SaveMode::Temporary));
+    ASSERT_FALSE(dealFromText(g, OTHER_DEAL).has_value());
+    g.playDelay = 0;
+    std::string dealBid;
+    game.script = [&] {
+        if (g.gameState == 2 && game.entryShown && g.bidPickLevel == 0) {
+            if (dealBid.empty()) dealBid = dealToText(g);
+            game.pickCall(900, 900);
+        }
+    };
+    game.watchdog.start();
+    runHands(g, LoopLimits{0, true});
+    EXPECT_FALSE(game.timedOut);
+    EXPECT_EQ(dealBid, SOUTH_3NT_DEAL);
+    EXPECT_EQ(g.restarted, 0);
 }
 
 // ---------------------------------------------------------------- the splash
