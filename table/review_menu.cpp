@@ -121,6 +121,9 @@ void installReviewMenu(CardTable& t, BidEntry* entry) {
             scoreTable->setChecked(entry->scoreTable() && entry->scoreTable()->isVisible());
         });
     }
+    // On a small screen the menu's rows are drawn closer together, so that they stay in one column.
+    if (screenPixelsHigh(g) < 600)
+        menu->setStyleSheet(QStringLiteral("QMenu::item { padding: 2px 16px 2px 22px; } QMenu::separator { height: 5px; }"));
     wireReplayPanel(t);
     installSaveDialog(g, &t);
 }
