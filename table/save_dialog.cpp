@@ -79,7 +79,7 @@ std::vector<std::string> savedGameNames(const std::string& folder) {
         std::error_code fileEc;
         if (!it->is_regular_file(fileEc)) continue;
         const std::string name = it->path().filename().string();
-        if (name.empty() || name[0] == '.' || name == core::TEMP_GAME_NAME) continue;
+        if (name.empty() || name[0] == '.' || lowered(name) == core::TEMP_GAME_NAME) continue;
         names.push_back(name);
     }
     std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {

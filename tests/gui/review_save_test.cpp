@@ -102,7 +102,7 @@ TEST(SaveDialog, SaveThenLoadKeepsTheDealTheDealerAndTheScoreCard) {
 }
 
 TEST(SaveDialog, AnUnsafeNameIsRefusedForSavingLoadingAndDeleting) {
-    const char* const names[] = {"../outside", "sub/dir", ".hidden"};
+    const char* const names[] = {"../outside", "sub/dir", ".hidden", "line\nbreak"};
     for (const char* name : names) {
         ASSERT_FALSE(savedGameNameOk(name)) << name;
         for (SaveDialog::Purpose purpose : {SaveDialog::Purpose::Save, SaveDialog::Purpose::Load}) {
@@ -145,7 +145,7 @@ TEST(SaveDialog, TheListTheButtonsAndEveryMessage) {
     writeGame(x, "My Game");
     writeGame(x, "alpha");
     writeGame(x, ".secret");
-    writeGame(x, TEMP_GAME_NAME);
+    writeGame(x, "ZZZqvxTempGame");
     fs::create_directories(savedGamesFolder(x.g) + "a folder");
     EXPECT_EQ(table::savedGameNames(savedGamesFolder(x.g)), (std::vector<std::string>{"alpha", "beta", "My Game"}));
 
