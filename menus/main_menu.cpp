@@ -162,8 +162,13 @@ void MainMenu::load() {
 
     const int w = table::screenPixelsWide(g_), h = table::screenPixelsHigh(g_);
     const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen && screen->availableGeometry().size() == QSize(w, h)) setGeometry(screen->availableGeometry());
-    else setGeometry(0, 0, w, h);
+    if (screen && screen->availableGeometry().size() == QSize(w, h)) {
+        // Maximised over the work area, as the table is.
+        setGeometry(screen->availableGeometry());
+        setWindowState(Qt::WindowMaximized);
+    } else {
+        setGeometry(0, 0, w, h);
+    }
 
     const std::vector<QPushButton*> all = buttons();
     for (int i = 0; i < 6; ++i) {
