@@ -218,3 +218,34 @@ TEST(Help, EveryLinkOfThePagesLeadsToAPageAndPlaceThatExist) {
     }
     EXPECT_GT(links, 20);
 }
+
+// ---------------------------------------------------------------- the Score Table row
+
+TEST(ScoreTableRow, WhileTheBlackboardIsTheEntryTheRowAsksBeforeTurningItOff) {
+    ReviewTable x;
+    x.g.playOptions = 1 | 4;  // playing for partner, bidding on the blackboard
+    QAction* row = x.row("mnuScoreTable");
+    auto* window = x.t().findChild<table::ScoreTable*>();
+    ASSERT_NE(window, nullptr);
+    row->trigger();
+    ASSERT_TRUE(window->isVisible());
+    EXPECT_TRUE(row->isChecked());
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        x.answer = [&](const std::string&) { return answer; };
+        row->trigger();
+        EXPECT_EQ(x.boxes.back(),
+                  "Choose know to keep this bidding method: You chose to bid via the Score Table.   Do you want me to turn "
+                  "this off, and you can bid by the standard display?");
+        const bool kept = answer == Answer::No;
+        EXPECT_EQ(window->isVisible(), kept);
+        EXPECT_EQ(row->isChecked(), kept);
+        EXPECT_EQ(x.g.playOptions, kept ? 1 | 4 : 1);  // Yes: the standard buttons, still playing for partner
+    }
+    // With another entry style the row only shows and hides the window.
+    row->trigger();
+    EXPECT_TRUE(window->isVisible());
+    row->trigger();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(row->isChecked());
+    EXPECT_EQ(x.boxes.size(), 2u);
+}
