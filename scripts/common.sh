@@ -23,7 +23,8 @@ install_packages() {
     }
 }
 
+# Extra arguments go to cmake's configure step (e.g. -DDUDUDU_SANITIZE=ON).
 configure_and_build() {
-    cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
     cmake --build "$BUILD" -j "$(nproc)"
 }

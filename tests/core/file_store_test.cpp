@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "temp_folder.h"
+
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -26,9 +28,7 @@ namespace {
 class FileStore : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = fs::path(::testing::TempDir()) /
-                 ("store_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
+        folder = uniqueTestFolder("store_");
         fs::create_directories(folder / "saved games");
     }
     void TearDown() override { fs::remove_all(folder); }

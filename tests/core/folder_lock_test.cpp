@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "temp_folder.h"
+
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,10 +22,7 @@ namespace {
 class FolderLock : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = fs::path(::testing::TempDir()) /
-                 ("lock_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
+        folder = uniqueTestFolder("lock_");
         g.userFolder = folder.string() + "/";
         g.frontend.messageBox = [this](const std::string& text, const std::string& title, Icon, Buttons) {
             boxes.push_back(title + "|" + text);

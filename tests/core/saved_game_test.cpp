@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "temp_folder.h"
+
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -48,9 +50,7 @@ void playSlot(GameState& g, int seat, int slot) {
 class SavedGame : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = fs::path(::testing::TempDir()) /
-                 ("saved_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
+        folder = uniqueTestFolder("saved_");
         fs::create_directories(folder / "saved games");
         prepare(g);
     }

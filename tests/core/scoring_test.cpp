@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "temp_folder.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -45,9 +47,7 @@ struct Recorder {
 class ScoringGame : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::path(::testing::TempDir()) /
-                 ("scoring_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::create_directories(folder);
+        folder = uniqueTestFolder("scoring_");
         g.setupFilePath = (folder / "scores.vaz").string();
         g.soundChoice = 0;
         rec.attach(g);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "temp_folder.h"
+
 #include <filesystem>
 #include <string>
 
@@ -159,8 +161,7 @@ TEST_F(OrientationWatch, AForcedSizeIsNeverReexamined) {
 }
 
 TEST_F(OrientationWatch, OkKeepsTheHandAsTheTemporaryGameForTheRestart) {
-    const auto folder = std::filesystem::path(::testing::TempDir()) / "orientation_ok";
-    std::filesystem::remove_all(folder);
+    const auto folder = uniqueTestFolder("orientation_");
     g.userFolder = folder.string() + "/";
     ASSERT_EQ(dealFromText(g, "N:AKQJ.AKQ.432.432 T987.JT9.JT9.JT9 6543.8765.AKQ.AK 2.432.8765.Q8765"), std::nullopt);
     g.dealer = NORTH;

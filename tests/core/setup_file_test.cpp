@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "temp_folder.h"
+
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -90,10 +92,7 @@ void setEveryOption(GameState& g) {
 class SetupFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = fs::path(::testing::TempDir()) /
-                 ("setup_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
+        folder = uniqueTestFolder("setup_");
         path = folder / "scores.vaz";
         watch(g);
     }

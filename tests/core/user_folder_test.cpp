@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "temp_folder.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -71,9 +73,7 @@ TEST(UserFolder, ComesFromAFullPathOfAppDataElseTheXdgDataFolderElseHome) {
 class UserFolderSetUp : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = fs::path(::testing::TempDir()) /
-               ("userfolder_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(root);
+        root = uniqueTestFolder("userfolder_");
         fs::create_directories(root / "app" / "saved games");
         fs::create_directories(root / "cwd");
         writeText(root / "app" / "scores.vaz", " 0  0  0  0 shipped\n");

@@ -1,6 +1,8 @@
 // The game loop run headless through scripted front ends.
 #include <gtest/gtest.h>
 
+#include "temp_folder.h"
+
 #include <algorithm>
 
 #include "core/deal_text.h"
@@ -189,7 +191,7 @@ TEST_F(LoopTest, LoadDuringTheAuctionBidsTheLoadedDealAfreshWithItsOwnDealer) {
 TEST_F(LoopTest, LoadFromAFilePutsItsDealOnTheTable) {
     ASSERT_FALSE(dealFromText(g, STRONG));
     g.dealer = EAST;
-    const std::string path = ::testing::TempDir() + "loop_test_game";
+    const std::string folder = uniqueTestFolder("loop_"), path = folder + "/game";
     {
         auto record = savedGameRecord(g);
         ASSERT_TRUE(record);
@@ -207,6 +209,7 @@ TEST_F(LoopTest, LoadFromAFilePutsItsDealOnTheTable) {
     playLoaded();
     EXPECT_EQ(dealBid, STRONG);
     EXPECT_EQ(g.dealer, EAST);
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(LoopTest, LastCardIsPlayedWithoutAPick) {

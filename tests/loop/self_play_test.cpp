@@ -1,6 +1,8 @@
 // Thousands of hands of the whole game, every seat played by the engines: what must always hold.
 #include <gtest/gtest.h>
 
+#include "temp_folder.h"
+
 #include <cstdlib>
 
 #include "core/encodings.h"
@@ -102,13 +104,14 @@ struct ProgramEnd : ::testing::Test {
     void SetUp() override {
         attachHeadless(g, h);
         // A folder of each test's own: two copies of the game never share a user folder.
-        folder = ::testing::TempDir() + "dududu_program_end_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
-        std::system(("rm -rf '" + folder + "' && mkdir -p '" + folder + "'").c_str());
+        folder = uniqueTestFolder("program_end_").string() + "/";
         setenv("APPDATA", folder.c_str(), 1);
         g.appFolder = folder;
     }
-    void TearDown() override { unsetenv("APPDATA"); }
+    void TearDown() override {
+        unsetenv("APPDATA");
+        std::filesystem::remove_all(folder);
+    }
 };
 
 TEST_F(ProgramEnd, AnUnexpectedErrorIsReportedWithItsPlaceAndEndsTheProgram) {

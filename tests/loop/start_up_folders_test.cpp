@@ -2,6 +2,8 @@
 // leftovers of a save cut short swept away before anything is read.
 #include <gtest/gtest.h>
 
+#include "temp_folder.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -41,9 +43,7 @@ struct StartUpFolders : ::testing::Test {
 
     void SetUp() override {
         attachHeadless(g, h);
-        root = fs::path(::testing::TempDir()) /
-               ("startup_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(root);
+        root = uniqueTestFolder("startup_");
         user = root / "Pomelo Software" / "Dududu";
         fs::create_directories(user / "saved games");
         setenv("APPDATA", root.c_str(), 1);
