@@ -269,6 +269,53 @@ TEST(Textures, SixtyTwoSeamlessTilesLightOrDarkForTheTextColours) {
   }
 }
 
+// How far the tile, seen from a little way off (its luminance averaged over every 12 x 12 square,
+// round the tile's edges), strays from its own mean, in levels of 255. An even grain stays close
+// to its mean everywhere; a pad, a stone or a bolt stands out of it.
+double unevenness(const QImage& tile) {
+  const int w = tile.width(), h = tile.height(), box = 12;
+  std::vector<double> lum(size_t(w) * h);
+  double mean = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) mean += lum[size_t(y) * w + x] = 255 * luminance(tile.pixel(x, y));
+  mean /= w * h;
+  double worst = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      double sum = 0;
+      for (int dy = 0; dy < box; ++dy)
+        for (int dx = 0; dx < box; ++dx) sum += lum[size_t((y + dy) % h) * w + (x + dx) % w];
+      worst = std::max(worst, std::abs(sum / (box * box) - mean));
+    }
+  return worst;
+}
+
+constexpr double kEvenGrain = 4.0;
+
+TEST(Textures, EvennessCheckCatchesATileWithAnObjectOnIt) {
+  QImage grain(120, 100, QImage::Format_RGB32), pad(120, 100, QImage::Format_RGB32);
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 120; ++x) {
+      const int n = ((x * 7 + y * 13) ^ (x * y)) % 24;  // a fine, even speckle
+      grain.setPixel(x, y, qRgb(150 + n, 200 + n, 205 + n));
+      const bool onPad = (x - 60) * (x - 60) + (y - 50) * (y - 50) < 12 * 12;
+      pad.setPixel(x, y, onPad ? qRgb(90, 160, 70) : grain.pixel(x, y));
+    }
+  EXPECT_LE(unevenness(grain), kEvenGrain);
+  EXPECT_GT(unevenness(pad), kEvenGrain);
+}
+
+// The table lays 40 more copies of these tiles at random places over their rows; each copy's
+// edges cut what lies beneath, so these must be an even grain with nothing on it to cut.
+TEST(Textures, TheTilesLaidAtRandomPlacesAreAnEvenGrain) {
+  QImage sheet = load("5.crd");
+  ASSERT_FALSE(sheet.isNull());
+  for (int k = 1; k <= 18; ++k) {
+    if (k == 9 || k == 11) continue;
+    EXPECT_LE(unevenness(sheet.copy((k - 1) * 120, 0, 120, 100)), kEvenGrain) << "texture " << k;
+  }
+}
+
 // ---- single pictures --------------------------------------------------------------------------
 
 TEST(Pictures, EveryPictureLoadsAtItsSize) {

@@ -95,113 +95,6 @@ void stitch(QPainter& p, double x, double y, double s, const QColor& c) {
 
 // ---- the textures, by index -------------------------------------------------------------------
 
-QImage paper() {
-  QImage img = noiseFill(12, 10, 4, 101, [](double n, double, double) { return mix(rgb(0xEAE2CC), rgb(0xF8F2E4), n); });
-  scatter(img, 102, 26, 4, 12, [](QPainter& p, QPointF c, double s, Rng& r) {
-    p.setPen(QPen(QColor(0x90, 0x80, 0x60, 40), 0.6));
-    double a = r.range(0, TAU);
-    QPointF d(std::cos(a) * s, std::sin(a) * s);
-    QPainterPath f;
-    f.moveTo(c);
-    f.quadTo(c + d * 0.5 + QPointF(r.range(-2, 2), r.range(-2, 2)), c + d);
-    p.drawPath(f);
-  });
-  return img;
-}
-
-QImage storm() {
-  QImage img = noiseFill(3, 3, 5, 111, [](double n, double, double) {
-    return ramp({{0.25, rgb(0x9CA8B8)}, {0.5, rgb(0xC4CCD8)}, {0.75, rgb(0xE4E8EE)}}, n);
-  });
-  // Slanting rain: lines whose slope repeats exactly over the tile (2 across per tile height).
-  wrapped(img, [](QPainter& p) {
-    Rng r(112);
-    for (int i = 0; i < 40; ++i) {
-      QPointF a(r.range(0, W), r.range(0, H));
-      double len = r.range(8, 18);
-      p.setPen(QPen(QColor(0x50, 0x60, 0x78, 70), 0.8));
-      p.drawLine(a, a + QPointF(len * 0.35, len));
-    }
-  });
-  return img;
-}
-
-QImage heartsOn(QColor ground, uint64_t seed, int count) {
-  QImage img = noiseFill(10, 8, 3, seed, [&](double n, double, double) { return shade(ground, 0.96 + 0.06 * n); });
-  scatter(img, seed + 1, count, 9, 20, [](QPainter& p, QPointF c, double s, Rng& r) {
-    p.save();
-    p.translate(c);
-    p.rotate(r.range(-30, 30));
-    QRectF box(-s / 2, -s / 2, s, s * 0.9);
-    QLinearGradient g(0, -s / 2, 0, s / 2);
-    QColor red = r.uniform() < 0.5 ? rgb(0xE0203C) : rgb(0xF05070);
-    g.setColorAt(0, shade(red, 1.3));
-    g.setColorAt(1, red);
-    p.setPen(QPen(shade(red, 0.6), 0.8));
-    p.setBrush(g);
-    p.drawPath(heartPath(box));
-    p.restore();
-  });
-  return img;
-}
-
-QImage love() { return heartsOn(rgb(0xFFD8E2), 121, 12); }
-
-QImage pond() {
-  QImage img = noiseFill(8, 6, 3, 131, [](double n, double, double) { return mix(rgb(0xA4D8DE), rgb(0xBEE6E8), n); });
-  scatter(img, 132, 5, 8, 16, [](QPainter& p, QPointF c, double s, Rng&) {
-    p.setBrush(Qt::NoBrush);
-    for (int k = 1; k <= 3; ++k) {
-      p.setPen(QPen(QColor(255, 255, 255, 120 - 30 * k), 1.0));
-      p.drawEllipse(c, s * k * 0.6, s * k * 0.35);
-    }
-  });
-  scatter(img, 133, 3, 9, 13, [](QPainter& p, QPointF c, double s, Rng& r) {
-    // Lily pad with its notch.
-    double a = r.range(0, 360);
-    p.setPen(QPen(rgb(0x3A7A2A), 0.8));
-    p.setBrush(rgb(0x6AAE4A));
-    p.drawPie(QRectF(c.x() - s, c.y() - s * 0.7, 2 * s, 1.4 * s), int((a + 20) * 16), int(320 * 16));
-  });
-  return img;
-}
-
-QImage grass() {
-  QImage img = noiseFill(10, 8, 3, 141, [](double n, double, double) { return mix(rgb(0xA6D67A), rgb(0xBCE292), n); });
-  scatter(img, 142, 140, 10, 22, [](QPainter& p, QPointF c, double s, Rng& r) {
-    QColor col = mix(rgb(0x6AA83A), rgb(0xD0F0A0), r.uniform());
-    double bend = r.range(-6, 6);
-    QPainterPath blade;
-    blade.moveTo(c + QPointF(-1.2, 0));
-    blade.quadTo(c + QPointF(bend * 0.3, -s * 0.6), c + QPointF(bend, -s));
-    blade.quadTo(c + QPointF(bend * 0.3 + 1, -s * 0.6), c + QPointF(1.2, 0));
-    blade.closeSubpath();
-    p.setPen(Qt::NoPen);
-    p.setBrush(col);
-    p.drawPath(blade);
-  });
-  return img;
-}
-
-QImage blizzard() {
-  QImage img = noiseFill(10, 8, 3, 151, [](double n, double, double) { return mix(rgb(0xDEE6EE), rgb(0xF0F4F8), n); });
-  wrapped(img, [](QPainter& p) {
-    Rng r(152);
-    for (int i = 0; i < 60; ++i) {
-      QPointF a(r.range(0, W), r.range(0, H));
-      double len = r.range(6, 16);
-      p.setPen(QPen(QColor(255, 255, 255, 200), r.range(0.6, 1.6), Qt::SolidLine, Qt::RoundCap));
-      p.drawLine(a, a + QPointF(len, len * 0.4));
-    }
-  });
-  scatter(img, 153, 50, 0.8, 2.0, [](QPainter& p, QPointF c, double s, Rng&) {
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    p.drawEllipse(c, s, s);
-  });
-  return img;
-}
-
 QImage cellsImage(const Cells& cells, const std::function<QColor(double d1, double d2, int index, double x, double y)>& colour) {
   return fillPixels(W, H, [&](double x, double y) {
     double d1, d2;
@@ -209,32 +102,6 @@ QImage cellsImage(const Cells& cells, const std::function<QColor(double d1, doub
     cells.nearest(x, y, d1, d2, i);
     return colour(d1, d2, i, x, y);
   });
-}
-
-QImage pebbles() {
-  Cells cells(0, W, H, 161, 17);
-  Rng r(162);
-  std::vector<QColor> tones;
-  for (size_t i = 0; i < cells.points.size(); ++i) tones.push_back(mix(rgb(0xB0A898), rgb(0xF2EADE), r.uniform()));
-  Fbm n(6, 5, 3, 163);
-  return cellsImage(cells, [&](double d1, double d2, int i, double x, double y) {
-    double edge = d2 - d1;
-    if (edge < 2.6) return mix(rgb(0x8A8070), rgb(0xA89C88), n.at(x / W, y / H));
-    // Rounded stones lit from the top left: brighter towards that side, darker near the rim.
-    QPointF c = cells.points[size_t(i)];
-    double dx = x - c.x(), dy = y - c.y();
-    dx -= W * std::round(dx / W);
-    dy -= H * std::round(dy / H);
-    double rim = std::clamp((edge - 2.6) / 5.0, 0.0, 1.0);
-    double light = 0.8 + 0.18 * rim - 0.012 * (dx + dy);
-    return shade(tones[size_t(i)], std::clamp(light, 0.7, 1.08) * (0.97 + 0.06 * n.at(x / W * 3, y / H * 3)));
-  });
-}
-
-QImage night() {
-  QImage img = noiseFill(8, 6, 3, 171, [](double n, double, double) { return mix(rgb(0x08102C), rgb(0x101A44), n); });
-  starDots(img, 172, 45, 255);
-  return img;
 }
 
 QImage bat() {
@@ -267,17 +134,6 @@ QImage bat() {
   return img;
 }
 
-QImage space() {
-  Fbm hue(3, 3, 3, 191);
-  QImage img = noiseFill(6, 5, 4, 192, [&](double n, double x, double y) {
-    double h = hue.at(x / W, y / H);
-    QColor neb = mix(rgb(0x601880), rgb(0x1850A0), h);
-    return mix(rgb(0x020206), neb, std::pow(std::clamp(n * 1.4 - 0.35, 0.0, 1.0), 2) * 0.4);
-  });
-  starDots(img, 193, 60, 255);
-  return img;
-}
-
 QImage sky() {
   return noiseFill(3, 3, 5, 201, [](double n, double, double y) {
     QColor blue = mix(rgb(0x7CBCEC), rgb(0xA8D8F8), 0.5 + 0.5 * std::sin(TAU * y / H));
@@ -297,114 +153,76 @@ QImage woodTile(QColor light, QColor dark, int rings, uint64_t seed, double glos
   });
 }
 
-QImage wood() { return woodTile(rgb(0xEECC94), rgb(0xB88448), 5, 211, 0); }
+// ---- the even grains: textures 1 to 18 but 9 and 11 -------------------------------------------
+// The table lays 40 more copies of these tiles at random places over their rows, and a copy's
+// edges cut whatever lies beneath. So these tiles hold no object at all (no pad, stone, bolt or
+// shape), only a grain finer than a few pixels on an even ground: seen from a little way off the
+// tile is one colour everywhere, and an edge laid at any offset meets the same grain on both sides.
 
-QImage marble() {
-  Fbm n(3, 3, 5, 221);
-  return fillPixels(W, H, [&](double x, double y) {
-    double v = std::fabs(std::sin(TAU * (x / W + y / H) + 6 * n.at(x / W, y / H)));
-    double vein = std::pow(1 - v, 10);
-    QColor base = mix(rgb(0xE6E6E2), rgb(0xFAFAF8), n.at(x / W * 2, y / H * 2));
-    return mix(base, rgb(0x8A8C90), vein * 0.8);
-  });
-}
-
-QImage mud() {
-  Cells cells(0, W, H, 231, 30);
-  Fbm n(4, 4, 4, 232);
-  return cellsImage(cells, [&](double d1, double d2, int, double x, double y) {
-    double edge = d2 - d1;
-    QColor clay = mix(rgb(0xC8AE84), rgb(0xE2CCA2), n.at(x / W, y / H));
-    if (edge < 1.6) return rgb(0x6A5030);
-    if (edge < 3.2) return shade(clay, 0.82);
-    return shade(clay, std::clamp(1.04 - d1 / 80.0, 0.9, 1.04));
-  });
-}
-
-QImage stream() {
-  Fbm n(3, 2, 4, 241);
-  return fillPixels(W, H, [&](double x, double y) {
-    double t = y / H * 6 + 1.2 * n.at(x / W, y / H) + std::sin(TAU * x / W) * 0.3;
-    double crest = std::pow(0.5 + 0.5 * std::sin(TAU * t), 8);
-    QColor water = mix(rgb(0x88C4E4), rgb(0xB4DCF0), n.at(x / W * 2, y / H * 2));
-    return mix(water, rgb(0xF4FCFF), crest * 0.8);
-  });
-}
-
-QImage bluePoles() {
-  QImage img = noiseFill(4, 4, 3, 251, [](double n, double, double) { return mix(rgb(0xE8DCC4), rgb(0xF8F0E0), n); });
-  // Drips and splashes of paint.
-  scatter(img, 252, 40, 1, 4, [](QPainter& p, QPointF c, double s, Rng& r) {
-    static const int colours[4] = {0x202020, 0xE08A20, 0xF8F8F0, 0x8A6A40};
-    QColor col = rgb(colours[r.below(4)]);
-    col.setAlpha(200);
-    p.setPen(QPen(col, r.range(0.6, 1.6), Qt::SolidLine, Qt::RoundCap));
-    QPainterPath drip;
-    drip.moveTo(c);
-    drip.cubicTo(c + QPointF(r.range(-12, 12), r.range(-12, 12)), c + QPointF(r.range(-12, 12), r.range(-12, 12)),
-                 c + QPointF(r.range(-18, 18), r.range(-18, 18)));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(drip);
-    p.setPen(Qt::NoPen);
-    p.setBrush(col);
-    p.drawEllipse(c, s * 0.6, s * 0.6);
-  });
-  // Two blue poles leaning by half a tile: each one's foot meets the other's head across the
-  // bottom edge, so the poles run on unbroken from tile to tile.
-  wrapped(img, [](QPainter& p) {
-    for (double x0 : {20.0, 80.0}) {
-      p.setPen(QPen(QColor(0x1A, 0x30, 0x90, 220), 4.5, Qt::SolidLine, Qt::FlatCap));
-      p.drawLine(QPointF(x0, 0), QPointF(x0 + W / 2.0, H));
-      p.setPen(QPen(QColor(0x10, 0x18, 0x50, 160), 1.2));
-      p.drawLine(QPointF(x0 + 2, 0), QPointF(x0 + 2 + W / 2.0, H));
-    }
-  });
-  return img;
-}
-
-QImage electric() {
-  QImage img = noiseFill(8, 6, 3, 261, [](double n, double, double) { return mix(rgb(0x040814), rgb(0x081024), n); });
-  scatter(img, 262, 4, 30, 55, [](QPainter& p, QPointF c, double s, Rng& r) {
-    QPainterPath bolt;
-    bolt.moveTo(c);
-    QPointF at = c;
-    double a = r.range(0, TAU);
-    for (int i = 0; i < 7; ++i) {
-      a += r.range(-0.8, 0.8);
-      at += QPointF(std::cos(a), std::sin(a)) * (s / 7);
-      bolt.lineTo(at);
-    }
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(0x40, 0xA0, 0xFF, 60), 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(bolt);
-    p.setPen(QPen(QColor(0x80, 0xE0, 0xFF, 140), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(bolt);
-    p.setPen(QPen(QColor(0xF0, 0xFF, 0xFF), 0.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(bolt);
-  });
-  return img;
-}
-
-QImage japan() {
-  // Rows of overlapping fans of rings (waves), each row lower than the last covering it.
+// The ground moved towards the fleck colour by a grain of cells cellW x cellH pixels and a
+// per-pixel sparkle; strength 0..1.
+QImage grain(QColor ground, QColor fleck, double strength, uint64_t seed, int cellW = 2, int cellH = 2) {
+  Fbm fine(W / cellW, H / cellH, 2, seed);
+  Rng sparkle(seed + 1);
   QImage img(W, H, QImage::Format_RGB32);
-  img.fill(rgb(0x14204A));
-  wrapped(img, [](QPainter& p) {
-    const double r = 20, dx = 40, dy = 10;
-    for (int row = 0; row < 10; ++row)
-      for (int col = -1; col < 4; ++col) {
-        QPointF c(col * dx + (row % 2 ? dx / 2 : 0), row * dy);
-        for (int k = 0; k < 4; ++k) {
-          double rr = r - k * 5;
-          p.setPen(Qt::NoPen);
-          p.setBrush(k % 2 ? rgb(0x14204A) : rgb(0x1E3068));
-          p.drawEllipse(c, rr, rr);
-          p.setPen(QPen(rgb(0xC8A040), 1.1));
-          p.setBrush(Qt::NoBrush);
-          p.drawEllipse(c, rr - 1.5, rr - 1.5);
-        }
-      }
-  });
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) {
+      const double n = 2 * (fine.at((x + 0.5) / W, (y + 0.5) / H) - 0.5);  // about -1..1
+      const double t = std::clamp(0.5 + 0.5 * (0.7 * n + 0.3 * (2 * sparkle.uniform() - 1)), 0.0, 1.0);
+      img.setPixel(x, y, mix(ground, fleck, strength * t).rgb());
+    }
+  return img;
+}
+
+// Single pixels of other colours sprinkled evenly over a grain (paint specks, starlight): one in
+// each square of `cell` pixels (a divisor of both 120 and 100), at a random place in it, so that
+// no part of the tile holds more of them than another.
+void specks(QImage& img, uint64_t seed, int cell, const std::vector<QColor>& colours) {
+  Rng r(seed);
+  size_t next = 0;  // the colours take turns, so each is as even as the specks
+  for (int y = 0; y < H; y += cell, next += 1)
+    for (int x = 0; x < W; x += cell)
+      img.setPixel(x + r.below(cell), y + r.below(cell), colours[next++ % colours.size()].rgb());
+}
+
+QImage paper() { return grain(rgb(0xF4EEDC), rgb(0xC8BA98), 0.3, 101); }
+QImage storm() { return grain(rgb(0xC4CCD8), rgb(0x7C8CA4), 0.45, 111, 1, 3); }
+QImage love() { return grain(rgb(0xFFD4DE), rgb(0xE8829C), 0.4, 121); }
+QImage pond() { return grain(rgb(0xAEDDE2), rgb(0x6EB4C0), 0.45, 131, 3, 2); }
+QImage grass() { return grain(rgb(0xA8D47C), rgb(0x5E9838), 0.55, 141, 1, 3); }
+QImage blizzard() {
+  QImage img = grain(rgb(0xE6ECF2), rgb(0xB4C0CE), 0.4, 151);
+  specks(img, 152, 5, {rgb(0xFFFFFF)});
+  return img;
+}
+QImage pebbles() { return grain(rgb(0xD2C8B6), rgb(0x867A68), 0.6, 161, 2, 2); }
+QImage night() {
+  QImage img = grain(rgb(0x0A1232), rgb(0x1E2C60), 0.6, 171);
+  specks(img, 172, 20, {rgb(0x8890B0)});
+  return img;
+}
+QImage space() {
+  QImage img = grain(rgb(0x060610), rgb(0x30204E), 0.6, 191);
+  specks(img, 192, 20, {rgb(0x9A90B8)});
+  return img;
+}
+QImage wood() { return grain(rgb(0xDCB47E), rgb(0xA07040), 0.5, 211, 6, 1); }
+QImage marble() { return grain(rgb(0xF0F0EC), rgb(0xB0B4BC), 0.35, 221); }
+QImage mud() { return grain(rgb(0xD2B88E), rgb(0x8A6C44), 0.5, 231, 2, 2); }
+QImage stream() { return grain(rgb(0xA4D2EC), rgb(0xE4F4FC), 0.6, 241, 5, 1); }
+QImage bluePoles() {
+  QImage img = grain(rgb(0xEEE4CC), rgb(0xC8B894), 0.35, 251);
+  specks(img, 252, 4, {rgb(0x6878C0), rgb(0xE09A50), rgb(0x8A8070)});
+  return img;
+}
+QImage electric() {
+  QImage img = grain(rgb(0x060C22), rgb(0x1C48A0), 0.55, 261);
+  specks(img, 262, 5, {rgb(0x3A78C0)});
+  return img;
+}
+QImage japan() {
+  QImage img = grain(rgb(0x14204A), rgb(0x2A3C7C), 0.55, 271);
+  specks(img, 272, 4, {rgb(0x9A8040)});
   return img;
 }
 
