@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -136,7 +138,7 @@ Preferences::Preferences(core::GameState& g, QWidget* parent) : QDialog(parent),
     sliderGroup("speedFrame", 1180, 1040, "The SPEED of the cards' movement", "speedscrollbar", "SpeedValue",
                 "The larger the number, the faster the cards will move", speedscrollbar, SpeedValue);
 
-    Group bidding = makeGroup(g, this, "biddingFrame", RIGHT, 2320, COLUMN, 1480);
+    Group bidding = makeGroup(g, this, "biddingFrame", RIGHT, 2320, COLUMN, 1440);
     static const char* const STYLES[] = {"standard bid buttons", "red bid buttons", "blackboard for bidding",
                                          "drop down list for bidding"};
     auto* styles = new QButtonGroup(this);
@@ -226,12 +228,21 @@ void Preferences::colourMoved(int index, int value) {
         // Under a texture the colour cannot be seen: the slider goes back to the colour it shows.
         const int shown[] = {colour_.red(), colour_.green(), colour_.blue()};
         if (value == shown[index]) return;
+        // The message takes the mouse away from the slider: it lets go first, or its arrow would
+        // keep stepping (and asking) while the message is up.
+        QScrollBar* bar = hsb[index];
+        const QPointF inside(1, 1);
+        QMouseEvent release(QEvent::MouseButtonRelease, inside, bar->mapToGlobal(inside), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(bar, &release);
+        {
+            const QSignalBlocker quiet(bar);
+            bar->setValue(shown[index]);
+        }
         core::messageBox(g_,
                          "To see the new back ground colour, you have to remove the texture you have chosen for the "
                          "background.",
                          "Choose 'no texture' from the list just below the scroll bars", core::Icon::Information);
-        const QSignalBlocker quiet(hsb[index]);
-        hsb[index]->setValue(shown[index]);
         return;
     }
     colour_ = QColor(hsb[0]->value(), hsb[1]->value(), hsb[2]->value());

@@ -507,6 +507,20 @@ TEST(Preferences, ColourSliderUnderATextureShowsTheMessageAndChangesNothing) {
     EXPECT_EQ(f.g.texture, 4);
 }
 
+TEST(Preferences, HoldingASliderArrowUnderATextureAsksOnce) {
+    OptionsFixture f;
+    f.g.texture = 4;
+    menus::Preferences w(f.g, nullptr);
+    w.show();
+    QScrollBar* red = w.hsb[0];
+    // The right arrow pressed and held: the slider would step again and again.
+    QTest::mousePress(red, Qt::LeftButton, {}, QPoint(red->width() - 3, red->height() / 2));
+    QTest::qWait(700);
+    EXPECT_EQ(f.asked.size(), 1u);
+    EXPECT_EQ(red->value(), 127);
+    QTest::mouseRelease(red, Qt::LeftButton, {}, QPoint(red->width() - 3, red->height() / 2));
+}
+
 TEST(Preferences, WithoutATextureTheColourSlidersPaintTheWindowAtOnce) {
     OptionsFixture f;
     f.g.texture = 4;
