@@ -6,6 +6,7 @@
 
 #include "analysis/dds_encoding.h"
 #include "analysis/solver.h"
+#include "core/deal_text.h"
 #include "core/encodings.h"
 
 namespace analysis {
@@ -95,6 +96,47 @@ std::optional<std::string> analysePlay(const PlayedHand& h, PlayVerdict& out) {
         v.cost = std::max(0, isTeamOf(v.seat, h.declarer) ? -change : change);
         (isTeamOf(v.seat, h.declarer) ? out.declarerSideLost : out.defenceLost) += v.cost;
         out.cards.push_back(v);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> checkPosition(const Position& p) {
+    if (p.trumps < 1 || p.trumps > 5) return std::string("the position has no strain");
+    if (p.leader < 1 || p.leader > 4) return std::string("the position has no leader");
+    if (p.trick.size() > 3) return std::string("the trick in progress holds more than three cards");
+    // With the trick's cards given back, the hands are those at the start of the trick.
+    Holdings all = p.hands;
+    int seat = p.leader;
+    for (const Card& c : p.trick) {
+        if (c.suit < 1 || c.suit > 4 || c.rank < 2 || c.rank > 14) return std::string("a card of the trick is not a card");
+        const auto bit = static_cast<std::uint16_t>(1u << c.rank);
+        if ((all[seat][c.suit] & bit) != 0) return "a card of the trick (" + core::cardText(c.rank, c.suit) + ") is still in a hand";
+        all[seat][c.suit] = static_cast<std::uint16_t>(all[seat][c.suit] | bit);
+        seat = core::nextSeat(seat);
+    }
+    return checkDeal(all);
+}
+
+std::optional<std::string> solvePosition(const Position& p, const Lease& lease, std::vector<CardScore>& out) {
+    if (auto bad = checkPosition(p)) return bad;
+    if (lease.index() < 0) return std::string("a position is solved on one thread, not with every thread held");
+    deal d{};
+    d.trump = ddsStrain(p.trumps);
+    d.first = ddsHand(p.leader);
+    for (std::size_t i = 0; i < p.trick.size(); ++i) {
+        d.currentTrickSuit[i] = ddsStrain(p.trick[i].suit);
+        d.currentTrickRank[i] = p.trick[i].rank;
+    }
+    for (int seat = 1; seat <= 4; ++seat)
+        for (int suit = 1; suit <= 4; ++suit) d.remainCards[ddsHand(seat)][ddsStrain(suit)] = p.hands[seat][suit];
+    futureTricks f{};
+    if (auto bad = fault(SolveBoard(d, -1, 3, 1, &f, lease.index()))) return bad;
+    out.clear();
+    for (int i = 0; i < f.cards; ++i) {
+        const int suit = strainOfDds(f.suit[i]);
+        out.push_back({{f.rank[i], suit}, f.score[i]});
+        for (int rank = 2; rank <= 14; ++rank)  // lower cards of the same worth come as a bit mask
+            if (f.equals[i] & (1 << rank)) out.push_back({{rank, suit}, f.score[i]});
     }
     return std::nullopt;
 }

@@ -13,6 +13,8 @@
 
 namespace analysis {
 
+class Lease;
+
 // [seat 1..4][strain 1..5]: the tricks the seat takes as declarer in the strain.
 using DoubleDummyTable = std::array<std::array<int, 6>, 5>;
 
@@ -52,6 +54,29 @@ std::optional<std::string> analysePlay(const PlayedHand& h, PlayVerdict& out);
 
 // The table, the par and (when the hand has a play) the play's verdict.
 HandAnalysis analyseHand(const PlayedHand& h);
+
+// A position in the middle of a hand: what each seat still holds, the trumps, and the trick in
+// progress (the seat that led it and its cards so far, 0 to 3).
+struct Position {
+    Holdings hands{};
+    int trumps = 0;
+    int leader = 0;
+    std::vector<Card> trick;
+};
+
+// A card the seat to play may play, and the tricks its side takes from here on with it.
+struct CardScore {
+    Card card;
+    int tricks = 0;
+};
+
+// The fault of a position, or nothing: no card twice, a strain and a leader, at most three cards
+// in the trick, and hands of equal size once the trick's players are counted.
+std::optional<std::string> checkPosition(const Position& p);
+
+// Every card the seat to play may play with its double-dummy trick count, solved on the lease's
+// thread (the caller holds the lease across many positions).
+std::optional<std::string> solvePosition(const Position& p, const Lease& lease, std::vector<CardScore>& out);
 
 // The strain's letter in the solver's par texts and our own tables: C, D, H, S, NT.
 std::string strainLetter(int strain);

@@ -251,3 +251,25 @@ TEST(SolverMessage, EveryReturnCodeReadsInOurWords) {
     EXPECT_EQ(solverMessage(RETURN_NO_FAULT), "");
     EXPECT_EQ(solverMessage(-777), "the solver failed with code -777");
 }
+
+TEST(Position, EachCardOfTheSeatToPlayWithItsTricksAndFaultsRefused) {
+    // West has led the three of spades from K3 (the king left); North holds the ace and queen.
+    Position p;
+    p.hands = holdings("N:AQ.. .32.. ..32. K...");
+    p.trumps = core::NOTRUMPS;
+    p.leader = WEST;
+    p.trick = cards("S3");
+    std::vector<CardScore> scores;
+    const Lease lease = solver().one();
+    ASSERT_FALSE(solvePosition(p, lease, scores));
+    ASSERT_EQ(scores.size(), 2u);
+    for (const CardScore& s : scores) EXPECT_EQ(s.tricks, s.card.rank == core::QUEEN ? 2 : 1);
+
+    p.trick = cards("SK");  // the king is still in West's hand
+    EXPECT_EQ(checkPosition(p).value_or(""), "a card of the trick (SK) is still in a hand");
+    p.trick = cards("H2");  // East's deuce played by West: the hands no longer match
+    EXPECT_EQ(solvePosition(p, lease, scores).value_or(""), "a card is in two hands (E's among them)");
+    p.trick.clear();
+    p.leader = 0;
+    EXPECT_EQ(checkPosition(p).value_or(""), "the position has no leader");
+}
