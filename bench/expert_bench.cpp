@@ -1,0 +1,110 @@
+// The expert card player against the rules: hands bid by the engine and played out with every
+// seat choosing by the rules or by the expert, each scored against double dummy. The counters
+// are the tricks lost per hand by the declaring side and by the defence, the contracts made, and
+// the time per card. One iteration is one hand.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "analysis/double_dummy.h"
+#include "analysis/played_hand.h"
+#include "core/encodings.h"
+#include "core/hand_sort.h"
+#include "core/knowledge.h"
+#include "core/scoring.h"
+#include "core/trick_rules.h"
+#include "expert/expert_play.h"
+#include "game/game_loop.h"
+#include "game/headless.h"
+#include "play/declarer_notrump_leads.h"
+#include "play/play_driver.h"
+
+namespace {
+
+// The play of the hand as the game loop plays it, every seat by `choose`.
+template <class Choose>
+void playOut(core::GameState& g, Choose choose, double& seconds, long& cards) {
+    using namespace core;
+    g.leader = static_cast<i16>(nextSeat(g.declarer));
+    g.dummy = static_cast<i16>(partnerOf(g.declarer));
+    sortAllHands(g);
+    setDeclarerVulnerable(g);
+    g.trickNumber = 1;
+    startOfPlay(g);
+    for (;;) {
+        g.trickLeader[g.trickNumber] = g.leader;
+        g.finesseForPartner = 0;
+        int seat = previousSeat(g.leader);
+        for (int position = 1; position <= 4; ++position) {
+            seat = nextSeat(seat);
+            if (g.trickNumber == 1 && position == 2) g.dummyHidden = 0;
+            beforeCard(g, seat);
+            g.keepChoice = false;
+            suitCounts(g, seat);
+            if (g.trickNumber == 1 && seat == g.dummy && g.trumps == NOTRUMPS) play::recordLongSuits(g, seat);
+            play::Turn turn;
+            turn.seat = seat;
+            turn.lho = nextSeat(seat);
+            turn.partner = partnerOf(seat);
+            turn.rho = previousSeat(seat);
+            turn.position = position;
+            turn.winningRank = g.winningRank;
+            turn.winningSuit = g.winningSuit;
+            const auto start = std::chrono::steady_clock::now();
+            const int slot = choose(g, turn);
+            seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            ++cards;
+            countDownFinesseMark(g, seat);
+            recordCard(g, seat, slot, position);
+            afterCard(g, seat, position);
+        }
+        endOfTrick(g);
+        if (g.trickNumber == 13) return;
+        ++g.trickNumber;
+    }
+}
+
+template <class Choose>
+void playHands(benchmark::State& state, Choose choose) {
+    core::GameState g;
+    game::Headless h;
+    h.keepMessages = false;
+    game::attachHeadless(g, h);
+    g.rng.seed(11);
+    g.scoreCard[3] = g.scoreCard[4] = 999;
+    double declarerLost = 0, defenceLost = 0, made = 0, seconds = 0;
+    long hands = 0, cards = 0;
+    for (auto _ : state) {
+        do {
+            for (auto& trick : g.trickRank) trick.fill(0);
+            g.declarerTricks = 0;
+            game::runHands(g, game::LoopLimits{1, true});
+        } while (g.contractBid == 0);
+        playOut(g, choose, seconds, cards);
+        analysis::PlayVerdict v;
+        if (!analysis::analysePlay(analysis::copyOfHand(g), v)) {
+            declarerLost += v.declarerSideLost;
+            defenceLost += v.defenceLost;
+            made += core::contractMade(g) ? 1 : 0;
+            ++hands;
+        }
+    }
+    state.counters["declarerLost"] = declarerLost / std::max(1L, hands);
+    state.counters["defenceLost"] = defenceLost / std::max(1L, hands);
+    state.counters["made"] = made / std::max(1L, hands);
+    state.counters["msPerCard"] = 1000 * seconds / std::max(1L, cards);
+}
+
+void BM_RulesPlay(benchmark::State& state) {
+    playHands(state, [](core::GameState& g, const play::Turn& t) { return play::chooseCard(g, t); });
+}
+BENCHMARK(BM_RulesPlay)->Unit(benchmark::kMillisecond)->Iterations(40);
+
+void BM_ExpertPlay(benchmark::State& state) {
+    expert::Options o;
+    o.layouts = static_cast<int>(state.range(0));
+    playHands(state, [&o](core::GameState& g, const play::Turn& t) { return expert::chooseCard(g, t, o); });
+}
+BENCHMARK(BM_ExpertPlay)->Arg(16)->Arg(48)->Unit(benchmark::kMillisecond)->Iterations(40);
+
+}  // namespace
