@@ -31,7 +31,7 @@ void installOptionWindows(table::QtFrontend& f) {
         openOver(*fp, [&](core::GameState& g) { showTutorial(g, parent, core::resolutionForced(fp->commandLine)); });
     };
     f.openPreferences = [fp](QWidget* parent) {
-        openOver(*fp, [&](core::GameState& g) { showPreferences(g, parent); });
+        openOver(*fp, [&](core::GameState& g) { showPreferences(g, parent, fp->clearClipPlaying); });
     };
 }
 

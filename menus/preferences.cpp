@@ -333,8 +333,14 @@ void Preferences::paintEvent(QPaintEvent*) {
         for (int x = 0; x < width(); x += tile_.width()) p.drawImage(x, y, tile_);
 }
 
-void showPreferences(core::GameState& g, QWidget* parent) {
+void Preferences::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (onActivate) onActivate();
+}
+
+void showPreferences(core::GameState& g, QWidget* parent, std::function<void()> onActivate) {
     Preferences window(g, parent);
+    window.onActivate = std::move(onActivate);
     window.exec();
 }
 

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QImage>
 #include <array>
+#include <functional>
 
 #include "core/game_state.h"
 
@@ -53,6 +54,9 @@ public:
     // "&Continue": stores every choice, saves the set-up file and closes.
     void continueClicked();
 
+    // Called as the window opens (the sound forgets a clip still playing).
+    std::function<void()> onActivate;
+
     // What the window shows behind its frames: the texture tile, or the colour.
     QColor background() const { return colour_; }
     const QImage& tile() const { return tile_; }
@@ -60,6 +64,7 @@ public:
 protected:
     void reject() override;
     void paintEvent(QPaintEvent*) override;
+    void showEvent(QShowEvent*) override;
 
 private:
     void colourMoved(int index, int value);
@@ -76,6 +81,7 @@ private:
     bool stored_ = false;
 };
 
-void showPreferences(core::GameState& g, QWidget* parent);
+// Opens the window modally over `parent`; `onActivate` runs as it opens.
+void showPreferences(core::GameState& g, QWidget* parent, std::function<void()> onActivate = {});
 
 }  // namespace menus

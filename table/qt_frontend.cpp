@@ -264,6 +264,7 @@ void installQtFrontend(core::GameState& g, QtFrontend& f, const std::vector<std:
     fe.playClip = [player](int a, int b) { player->play(a, b); };
     f.waitForClip = [player] { player->waitForClip(); };
     f.closeSound = [player] { player->close(); };
+    f.clearClipPlaying = [player] { player->clearClipPlaying(); };
 
     fe.uncheckPlayHint = [fp] {
         if (!fp->table || !fp->table->mnuReview) return;

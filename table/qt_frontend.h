@@ -36,6 +36,9 @@ struct QtFrontend {
     // seconds; closeSound sends "close" to the players; closeHelp closes every help window. The
     // sound and help code set them; an empty one means there is nothing to wait for or close.
     std::function<void()> waitForClip, closeSound, closeHelp;
+    // Forgets that a clip is playing, so the next one starts at once (the Preferences window does
+    // this as it opens, before a voice's sample).
+    std::function<void()> clearClipPlaying;
     // The main menu's Quit or its close box was used: the next pump ends the program.
     bool quitRequested = false;
 };

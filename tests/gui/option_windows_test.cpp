@@ -26,7 +26,9 @@
 #include "core/hand_sort.h"
 #include "core/screen.h"
 #include "core/setup_file.h"
+#include "game/program_error.h"
 #include "menus/card_options.h"
+#include "menus/option_look.h"
 #include "menus/option_windows.h"
 #include "menus/preferences.h"
 #include "menus/tutorial.h"
@@ -716,9 +718,12 @@ TEST(OptionEffects, TheMainMenuHooksOpenEachWindowModallyAndTheTableFollows) {
                 }
         });
     };
+    int cleared = 0;
+    fe.clearClipPlaying = [&cleared] { ++cleared; };
     answer("formbrgc", [](QWidget* w) { click(w->findChild<QCheckBox*>("ToolTipCheck")); });
     fe.openPreferences(nullptr);
     EXPECT_EQ(g.showToolTips, NO);
+    EXPECT_EQ(cleared, 1) << "opening Preferences lets a new sample start at once";
     EXPECT_TRUE(fe.table->vcCard[1]->toolTip().isEmpty());
 
     answer("CardOptions", [](QWidget* w) { click(w->findChild<QRadioButton*>("AceOption1")); });
@@ -774,6 +779,20 @@ TEST(OptionWindows, EverythingChosenIsFoundAgainAfterARestart) {
     EXPECT_EQ(r.playOptions, 6);
     EXPECT_EQ(r.cardSize, 2);
     EXPECT_EQ(r.cardSpeed, 7);
+}
+
+TEST(OptionWindows, AFailingStepIsReportedWithTheRoutineAndLineAndTheWindowGoesOn) {
+    OptionsFixture f;
+    int after = 0;
+    EXPECT_FALSE(menus::runStep(f.g, "formbrgn_load", 10, [] { throw std::runtime_error("Invalid property value"); }));
+    EXPECT_TRUE(menus::runStep(f.g, "formbrgn_load", 20, [&] { ++after; }));
+    ASSERT_EQ(f.asked.size(), 1u);
+    EXPECT_EQ(f.asked[0].text, "error 51 (Invalid property value) at line 10 of formbrgn_load");
+    EXPECT_EQ(f.asked[0].title, "Nobody's Perfect");
+    EXPECT_EQ(f.asked[0].icon, Icon::Error);
+    EXPECT_EQ(after, 1);
+    // The program's own end is not an error of the window.
+    EXPECT_THROW(menus::runStep(f.g, "formbrgc_load", 30, [] { throw game::EndProgram{}; }), game::EndProgram);
 }
 
 // ---------------------------------------------------------------- layout
