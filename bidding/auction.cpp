@@ -299,8 +299,7 @@ int computerTurn(GameState& g, int seat, int round) {
     return g.auction[round][seat];
 }
 
-void runAuction(GameState& g, int& bidder) {
-    // Start of the auction.
+void clearAuctionState(GameState& g) {
     g.auctionRound = 0;
     g.doubleState = 0;
     g.opener = 0;
@@ -309,6 +308,11 @@ void runAuction(GameState& g, int& bidder) {
     g.previousHigh = 10;
     g.earlierHigh = 10;
     g.callPosition = 0;
+}
+
+void runAuction(GameState& g, int& bidder) {
+    // Start of the auction.
+    clearAuctionState(g);
     g.bidPickLevel = 0;
     g.bidPickStrain = 0;
     writeBiddingLogic(g, "clear");

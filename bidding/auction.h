@@ -15,6 +15,9 @@ namespace bidding {
 // main-menu request is pending (nothing decided). On return `bidder` is the last seat that had a turn.
 void runAuction(core::GameState& g, int& bidder);
 
+// The running state at the start of an auction: no round, no opener or declarer, nothing doubled.
+void clearAuctionState(core::GameState& g);
+
 // A computer seat's turn within the auction: the cascade's call with its sentence in the book,
 // then the driver's corrections (the game already won with a lower bid, the Stayman correction),
 // each noted in the book. The call is in auction[round][seat] and is returned.

@@ -10,14 +10,7 @@ std::size_t agreeingCalls(core::GameState& g, const CallHistory& actual, const s
     // The state at the start of an auction, as the game loop and the driver leave it.
     g.staymanAsker = 0;
     g.staymanSeat = 0;
-    g.auctionRound = 0;
-    g.doubleState = 0;
-    g.opener = 0;
-    g.responder = 0;
-    g.declarer = 0;
-    g.previousHigh = 10;
-    g.earlierHigh = 10;
-    g.callPosition = 0;
+    clearAuctionState(g);
     g.contractBid = 10;
     g.hintRun = false;
     g.dealer = static_cast<core::i16>(actual.front().seat);
