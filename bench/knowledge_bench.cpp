@@ -2,6 +2,8 @@
 // before every decision, over whole hands played with the first card that follows suit.
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "core/dealing.h"
 #include "core/encodings.h"
 #include "core/knowledge.h"
@@ -63,12 +65,38 @@ void upkeep(benchmark::State& state, int trumps, bool counts) {
     state.SetLabel("items = cards");
 }
 
+// Gathering the sight of the cards once, as the counts and the upkeep do before and after every
+// card: positions taken at every card of a few whole hands.
+void BM_CardSight(benchmark::State& state) {
+    core::GameState g;
+    g.rng.seed(5);
+    g.dealSkew = 8;
+    std::vector<core::GameState> positions;
+    for (int hand = 0; hand < 4; ++hand) {
+        newHand(g, core::HEARTS);
+        for (int trick = 1; trick <= 13; ++trick) {
+            g.trickNumber = static_cast<core::i16>(trick);
+            g.trickLeader[trick] = g.leader;
+            int seat = g.leader;
+            for (int position = 1; position <= 4; ++position, seat = core::nextSeat(seat)) {
+                positions.push_back(g);
+                core::recordCard(g, seat, firstLegalSlot(g, seat, position), position);
+                core::afterCard(g, seat, position);
+            }
+            core::endOfTrick(g);
+        }
+    }
+    std::size_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(core::cardSight(positions[i++ % positions.size()]));
+}
+
 void BM_UpkeepPerCardSuitContract(benchmark::State& state) { upkeep(state, core::SPADES, false); }
 void BM_UpkeepPerCardNoTrumps(benchmark::State& state) { upkeep(state, core::NOTRUMPS, false); }
 void BM_UpkeepAndSuitCountsPerCard(benchmark::State& state) { upkeep(state, core::HEARTS, true); }
 
 }  // namespace
 
+BENCHMARK(BM_CardSight);
 BENCHMARK(BM_UpkeepPerCardSuitContract);
 BENCHMARK(BM_UpkeepPerCardNoTrumps);
 BENCHMARK(BM_UpkeepAndSuitCountsPerCard);

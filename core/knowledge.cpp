@@ -1,6 +1,7 @@
 #include "core/knowledge.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "core/encodings.h"
 #include "core/evaluation.h"
@@ -58,18 +59,6 @@ bool seesHand(const GameState& g, int viewer, int seat) {
     return false;
 }
 
-bool holdsInSlot(const GameState& g, int seat, int slot, int suit) {
-    if (!validSeat(seat) || slot < 1 || slot > 13) return false;
-    return g.handRank[slot][seat] != 0 && g.handSuit[slot][seat] == suit;
-}
-
-int countInSuit(const GameState& g, int seat, int suit) {
-    if (!validSeat(seat)) return 0;
-    int n = 0;
-    for (int slot = 1; slot <= 13; ++slot)
-        if (holdsInSlot(g, seat, slot, suit)) ++n;
-    return n;
-}
 
 namespace {
 
@@ -79,9 +68,6 @@ bool othersKnownVoid(const GameState& g, int seat, int suit) {
         if (u != seat && g.knownVoid[suit][u][seat] != 1) return false;
     return true;
 }
-
-// The questions a gathered sight answers; the plain counts answer the rest.
-bool inSight(int rank, int suit) { return suit >= 1 && suit <= 4 && rank >= 0 && rank <= 15; }
 
 }  // namespace
 
@@ -108,38 +94,93 @@ int higherOutstanding(const GameState& g, int seat, int rank, int suit) {
     return std::max(n, 0);
 }
 
+namespace {
+
+// The bit of a card in a row of the sight: the four suits side by side in one word, sixteen bits
+// a suit, [(suit & 7) * 16 + (rank & 15)]; 0 for an empty slot or anything not a card.
+constexpr std::array<std::uint64_t, 128> CARD_BIT = [] {
+    std::array<std::uint64_t, 128> bits{};
+    for (int suit = 1; suit <= 4; ++suit)
+        for (int rank = 1; rank <= 15; ++rank) bits[suit * 16 + rank] = std::uint64_t{1} << (16 * (suit - 1) + rank);
+    return bits;
+}();
+
+}  // namespace
+
 CardSight cardSight(const GameState& g) {
     CardSight sight;
-    auto add = [&](int who, int suit, int rank) {
-        if (suit < 1 || suit > 4 || rank < 1) return;
-        const std::uint32_t bit = 1u << std::min(rank, 16);
-        if (sight.ranks[who][suit] & bit) sight.doubled = true;
-        sight.ranks[who][suit] |= bit;
+    if (g.trickNumber < 0 || g.trickNumber > 13) {
+        sight.irregular = true;
+        return sight;
+    }
+    // First whether every entry of the tables is empty or a card the look-up below can place: a
+    // rank 0..15 and, with a rank, a suit 0..7 (suits 0 and 5..7 are no suit the sight holds).
+    // Read as flat arrays, which the compiler checks many entries at a time.
+    const auto handRanks = std::bit_cast<std::array<i16, 14 * 6>>(g.handRank);
+    const auto handSuits = std::bit_cast<std::array<i16, 14 * 6>>(g.handSuit);
+    const auto trickRanks = std::bit_cast<std::array<i16, 14 * 5>>(g.trickRank);
+    const auto trickSuits = std::bit_cast<std::array<i16, 14 * 5>>(g.trickSuit);
+    unsigned strange = 0;
+    for (std::size_t i = 0; i < handRanks.size(); ++i) {
+        const unsigned r = static_cast<std::uint16_t>(handRanks[i]), s = static_cast<std::uint16_t>(handSuits[i]);
+        strange |= (r & ~15u) | ((r != 0 ? 0xffffu : 0u) & s & ~7u);
+    }
+    const std::size_t trickEntries = 5 * (g.trickNumber + 1);
+    for (std::size_t i = 0; i < trickEntries; ++i) {
+        const unsigned r = static_cast<std::uint16_t>(trickRanks[i]), s = static_cast<std::uint16_t>(trickSuits[i]);
+        strange |= (r & ~15u) | ((r != 0 ? 0xffffu : 0u) & s & ~7u);
+    }
+
+    // Then each card costs a look-up and three register operations, with no branch: this runs
+    // before and after every card. A bit that was set already is a card seen twice.
+    std::uint64_t twice = 0;
+    auto add = [&](std::uint64_t& row, int suit, int rank) {
+        const std::uint64_t bit = CARD_BIT[((suit & 7) << 4) | (rank & 15)];
+        twice |= row & bit;
+        row |= bit;
     };
-    if (g.trickNumber >= 0 && g.trickNumber <= 13)
-        for (int trick = 0; trick <= g.trickNumber; ++trick)
-            for (int s = 1; s <= 4; ++s) add(0, g.trickSuit[trick][s], g.trickRank[trick][s]);
-    for (int seat = 1; seat <= 4; ++seat)
-        for (int slot = 1; slot <= 13; ++slot) add(seat, g.handSuit[slot][seat], g.handRank[slot][seat]);
+    std::array<std::uint64_t, 5> rows{};
+    std::uint64_t played = 0;
+    for (int trick = 0; trick <= g.trickNumber; ++trick)
+        for (int s = 1; s <= 4; ++s) add(played, g.trickSuit[trick][s], g.trickRank[trick][s]);
+    rows[0] = played;
+    for (int seat = 1; seat <= 4; ++seat) {
+        std::uint64_t held = 0;
+        for (int slot = 1; slot <= 13; ++slot) add(held, g.handSuit[slot][seat], g.handRank[slot][seat]);
+        rows[seat] = held;
+    }
+    for (int who = 0; who <= 4; ++who)
+        for (int suit = 1; suit <= 4; ++suit)
+            sight.ranks[who][suit] = static_cast<std::uint16_t>(rows[who] >> (16 * (suit - 1)));
+    sight.irregular = strange != 0 || twice != 0;
     return sight;
 }
 
 namespace {
 
-// Cards in the rank set above `rank` (0..15).
+// Number of bits set in each byte value.
+constexpr std::array<std::uint8_t, 256> BITS_IN_BYTE = [] {
+    std::array<std::uint8_t, 256> bits{};
+    for (int i = 1; i < 256; ++i) bits[i] = static_cast<std::uint8_t>(bits[i / 2] + (i & 1));
+    return bits;
+}();
+
+// Cards in the rank set above `rank` (-1..15).
 int countAbove(std::uint32_t ranks, int rank) {
-    std::uint32_t x = ranks >> (rank + 1);
-    x = x - ((x >> 1) & 0x55555555u);
-    x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
-    x = (x + (x >> 4)) & 0x0F0F0F0Fu;
-    return static_cast<int>((x * 0x01010101u) >> 24);
+    const std::uint32_t x = ranks >> (rank + 1);
+    return BITS_IN_BYTE[x & 0xff] + BITS_IN_BYTE[(x >> 8) & 0xff];
+}
+
+// The questions a regular sight answers (seat 0..4, rank 0..15, suit 1..4); the plain counts
+// answer the rest.
+bool answers(const CardSight& sight, int seat, int rank, int suit) {
+    return !sight.irregular && seat >= 0 && seat <= 4 && suit >= 1 && suit <= 4 && rank >= 0 && rank <= 15;
 }
 
 }  // namespace
 
 int higherOutstanding(const GameState& g, const CardSight& sight, int seat, int rank, int suit) {
-    if (sight.doubled || !inSight(rank, suit)) return higherOutstanding(g, seat, rank, suit);
-    if (!countable(g, seat, suit)) return 5;
+    if (!answers(sight, seat, rank, suit)) return higherOutstanding(g, seat, rank, suit);
     if (othersKnownVoid(g, seat, suit)) return 0;
     int n = 14 - rank - countAbove(sight.ranks[0][suit], rank);
     if (n <= 0) return 0;
@@ -148,11 +189,29 @@ int higherOutstanding(const GameState& g, const CardSight& sight, int seat, int 
 }
 
 int higherOutstandingSide(const GameState& g, const CardSight& sight, int seat, int rank, int suit) {
-    if (sight.doubled || !inSight(rank, suit)) return higherOutstandingSide(g, seat, rank, suit);
-    if (!countable(g, seat, suit)) return 5;
+    if (!answers(sight, seat, rank, suit)) return higherOutstandingSide(g, seat, rank, suit);
     int n = higherOutstanding(g, sight, seat, rank, suit);
     if (onDeclaringSide(g, seat)) n -= countAbove(sight.ranks[partnerOf(seat)][suit], rank);
     return std::max(n, 0);
+}
+
+void movePlayedCard(CardSight& sight, const GameState& g, int seat, int slot) {
+    if (sight.irregular) return;
+    const int t = g.trickNumber;
+    const bool placeable = validSeat(seat) && slot >= 1 && slot <= 13 && t >= 0 && t <= 13 && g.trickRank[t][seat] == 0;
+    const int rank = placeable ? g.handRank[slot][seat] : 0, suit = placeable ? g.handSuit[slot][seat] : 0;
+    const std::uint16_t bit = rank >= 1 && rank <= 15 ? static_cast<std::uint16_t>(1u << rank) : 0;
+    if (bit == 0 || suit < 1 || suit > 4 || (sight.ranks[0][suit] & bit) || !(sight.ranks[seat][suit] & bit)) {
+        sight.irregular = true;  // not a move the sight can follow: the plain counts answer
+        return;
+    }
+    sight.ranks[seat][suit] = static_cast<std::uint16_t>(sight.ranks[seat][suit] & ~bit);
+    sight.ranks[0][suit] = static_cast<std::uint16_t>(sight.ranks[0][suit] | bit);
+}
+
+int countInSuit(const GameState& g, const CardSight& sight, int seat, int suit) {
+    if (!validSeat(seat) || !answers(sight, seat, 0, suit)) return countInSuit(g, seat, suit);
+    return countAbove(sight.ranks[seat][suit], -1);
 }
 
 int higherOutstandingSide(const GameState& g, int seat, int rank, int suit) {
@@ -172,9 +231,11 @@ int higherOutstandingSeen(const GameState& g, int seat, int rank, int suit) {
 
 int outstandingCount(const GameState& g, int seat, int suit) { return higherOutstanding(g, seat, 1, suit); }
 
-SuitProfile suitProfile(const GameState& g, int seat, int suit) {
+namespace {
+
+// The profile by comparing card after card, in slot order.
+SuitProfile suitProfileByCards(const GameState& g, int seat, int suit) {
     SuitProfile p;
-    if (!validSeat(seat)) return p;
     auto rankAt = [&](int slot) { return slot == 0 ? 0 : static_cast<int>(g.handRank[slot][seat]); };
     for (int slot = 1; slot <= 13; ++slot) {
         if (!holdsInSlot(g, seat, slot, suit)) continue;
@@ -194,6 +255,36 @@ SuitProfile suitProfile(const GameState& g, int seat, int suit) {
     return p;
 }
 
+}  // namespace
+
+SuitProfile suitProfile(const GameState& g, int seat, int suit) {
+    SuitProfile p;
+    if (!validSeat(seat)) return p;
+    // The seat's cards of the suit as a set of ranks with the slot of each; the profile is then
+    // read off the set's highest and lowest bits. A rank held twice or outside 1..15 (never so in
+    // play) takes the card-by-card comparison instead.
+    std::array<std::uint8_t, 16> slotOfRank{};
+    unsigned ranks = 0;
+    for (int slot = 1; slot <= 13; ++slot) {
+        const int r = g.handRank[slot][seat];
+        if (r == 0 || g.handSuit[slot][seat] != suit) continue;
+        if (r < 1 || r > 15 || ((ranks >> r) & 1u)) return suitProfileByCards(g, seat, suit);
+        ranks |= 1u << r;
+        slotOfRank[r] = static_cast<std::uint8_t>(slot);
+    }
+    if (ranks == 0) return p;
+    auto top = [](unsigned set) { return std::bit_width(set) - 1; };
+    p.lowest = slotOfRank[std::countr_zero(ranks)];
+    p.highest = slotOfRank[top(ranks)];
+    ranks &= ~(1u << top(ranks));
+    if (ranks == 0) return p;
+    p.second = slotOfRank[top(ranks)];
+    ranks &= ~(1u << top(ranks));
+    if (ranks == 0) return p;
+    p.third = slotOfRank[top(ranks)];
+    return p;
+}
+
 int fourthHighest(const GameState& g, int seat, int suit) {
     const SuitProfile p = suitProfile(g, seat, suit);
     if (p.third == 0) return 0;
@@ -206,7 +297,9 @@ int fourthHighest(const GameState& g, int seat, int suit) {
     return best;
 }
 
-void suitCounts(GameState& g, int seat) {
+void suitCounts(GameState& g, int seat) { suitCounts(g, seat, cardSight(g)); }
+
+void suitCounts(GameState& g, int seat, const CardSight& sight) {
     for (auto* a : {&g.myLength, &g.partnerLength, &g.myLosers, &g.myLosers2, &g.partnerLosers, &g.partnerLosers2,
                     &g.myLosersOwn, &g.myLosers2Own, &g.partnerLosersOwn, &g.partnerLosers2Own})
         a->fill(0);
@@ -214,13 +307,29 @@ void suitCounts(GameState& g, int seat) {
 
     const bool side = onDeclaringSide(g, seat);
     const int partner = partnerOf(seat);
-    const CardSight sight = cardSight(g);
+    // higherOutstanding(Side) for a held card, from the sight; the void test that can make the
+    // count 0 is made once per hand and suit instead of once per card.
+    std::array<std::array<bool, 5>, 2> othersVoid{};  // [0 the seat, 1 partner][suit]
+    if (!sight.irregular)
+        for (int s = 1; s <= 4; ++s) {
+            othersVoid[0][s] = othersKnownVoid(g, seat, s);
+            othersVoid[1][s] = side && othersKnownVoid(g, partner, s);
+        }
+    auto out = [&](int who, int r, int s) {
+        if (sight.irregular) return higherOutstanding(g, sight, who, r, s);
+        if (othersVoid[who == seat ? 0 : 1][s]) return 0;
+        return std::max(14 - r - countAbove(sight.ranks[0][s], r) - countAbove(sight.ranks[who][s], r), 0);
+    };
+    auto outSide = [&](int who, int r, int s, int ho) {
+        if (sight.irregular) return higherOutstandingSide(g, sight, who, r, s);
+        return std::max(ho - countAbove(sight.ranks[partnerOf(who)][s], r), 0);
+    };
     if (side) {
         for (int slot = 1; slot <= 13; ++slot) {
             const int r = g.handRank[slot][seat], s = g.handSuit[slot][seat];
             if (r == 0 || s < 1 || s > 4) continue;
             ++g.myLength[s];
-            const int hs = higherOutstandingSide(g, sight, seat, r, s), ho = higherOutstanding(g, sight, seat, r, s);
+            const int ho = out(seat, r, s), hs = outSide(seat, r, s, ho);
             if (hs >= 1) ++g.myLosers[s];
             if (hs >= 2) ++g.myLosers2[s];
             if (ho >= 1) ++g.myLosersOwn[s];
@@ -230,8 +339,7 @@ void suitCounts(GameState& g, int seat) {
             const int r = g.handRank[slot][partner], s = g.handSuit[slot][partner];
             if (r == 0 || s < 1 || s > 4) continue;
             ++g.partnerLength[s];
-            const int hs = higherOutstandingSide(g, sight, partner, r, s),
-                      ho = higherOutstanding(g, sight, partner, r, s);
+            const int ho = out(partner, r, s), hs = outSide(partner, r, s, ho);
             if (hs >= 1) ++g.partnerLosers[s];
             if (hs >= 2) ++g.partnerLosers2[s];
             if (ho >= 1) ++g.partnerLosersOwn[s];
@@ -251,7 +359,7 @@ void suitCounts(GameState& g, int seat) {
             const int r = g.handRank[slot][seat], s = g.handSuit[slot][seat];
             if (r == 0 || s < 1 || s > 4) continue;
             ++g.myLength[s];
-            const int ho = higherOutstanding(g, sight, seat, r, s);
+            const int ho = out(seat, r, s);
             if (ho >= 1) ++g.myLosers[s];
             if (ho >= 2) ++g.myLosers2[s];
         }
@@ -267,7 +375,7 @@ void suitCounts(GameState& g, int seat) {
     for (int s = 1; s <= 4; ++s) {
         if (g.myLosers[s] == 0) continue;
         const int out = higherOutstanding(g, sight, seat, 1, s);
-        const int other = side ? countInSuit(g, partner, s) : countInSuit(g, g.dummy, s);
+        const int other = side ? countInSuit(g, sight, partner, s) : countInSuit(g, sight, g.dummy, s);
         int need = 2 * other > out ? other : out - other;
         bool qualifies = true;
         if (s == g.ledSuit) {

@@ -20,10 +20,19 @@ void clearKnowledge(GameState& g);
 bool seesHand(const GameState& g, int viewer, int seat);
 
 // True when the slot still holds a card (rank not 0) and it is of the suit.
-bool holdsInSlot(const GameState& g, int seat, int slot, int suit);
+// (Defined here, as is countInSuit: the card-play rules ask them many times for every card.)
+inline bool holdsInSlot(const GameState& g, int seat, int slot, int suit) {
+    if (seat < 1 || seat > 4 || slot < 1 || slot > 13) return false;
+    return g.handRank[slot][seat] != 0 && g.handSuit[slot][seat] == suit;
+}
 
 // Number of cards of the suit still in the seat's hand.
-int countInSuit(const GameState& g, int seat, int suit);
+inline int countInSuit(const GameState& g, int seat, int suit) {
+    if (seat < 1 || seat > 4) return 0;
+    int n = 0;
+    for (int slot = 1; slot <= 13; ++slot) n += (g.handRank[slot][seat] != 0) & (g.handSuit[slot][seat] == suit);
+    return n;
+}
 
 // Cards of the suit above `rank` that are neither played nor in the seat's own hand; 0 when the
 // seat knows all three other seats are void in the suit; 5 when the count cannot be made.
@@ -37,17 +46,27 @@ int higherOutstandingSide(const GameState& g, int seat, int rank, int suit);
 int higherOutstandingSeen(const GameState& g, int seat, int rank, int suit);
 
 // The counts behind higherOutstanding gathered once, for many questions about a position whose
-// hands and tricks stay as they are while it is used (the void tables may change: they are read
-// afresh at every question). The overloads taking it give exactly the plain queries' results.
+// hands and tricks (and trick number) stay as they are while it is used (the void tables may
+// change: they are read afresh at every question). The overloads taking it give exactly the plain
+// queries' results.
 struct CardSight {
-    // [0][suit]: ranks of the suit played so far (tricks 0 .. current), as bits 1 << rank (ranks
-    // above 16 as bit 16); [seat 1..4][suit]: ranks of the suit in the seat's hand.
-    std::array<std::array<std::uint32_t, 5>, 5> ranks{};
-    bool doubled = false;  // some card appears twice: the plain counts answer every question
+    // [0][suit]: ranks of the suit played so far (tricks 0 .. current), as bits 1 << rank;
+    // [seat 1..4][suit]: ranks of the suit in the seat's hand.
+    std::array<std::array<std::uint16_t, 5>, 5> ranks{};
+    // Some card appears twice, a rank lies outside 0..15 or a suit outside 0..7, or the trick
+    // number outside 0..13 (never so in play): the plain counts answer every question.
+    bool irregular = false;
 };
 CardSight cardSight(const GameState& g);
 int higherOutstanding(const GameState& g, const CardSight& sight, int seat, int rank, int suit);
 int higherOutstandingSide(const GameState& g, const CardSight& sight, int seat, int rank, int suit);
+int countInSuit(const GameState& g, const CardSight& sight, int seat, int suit);
+
+// The sight of the position once the seat's card in the slot is recorded as played to the current
+// trick (recordCard): called just before recordCard, it moves the card from the seat's hand to the
+// played cards, which is what cardSight would gather afterwards. A move it cannot follow so (the
+// trick's place for the seat already taken, a card the sight does not hold) makes it irregular.
+void movePlayedCard(CardSight& sight, const GameState& g, int seat, int slot);
 
 // Cards of the suit still out of the seat's sight of its own hand: higherOutstanding with rank 1.
 // (For the side's or the seen view, call higherOutstandingSide / higherOutstandingSeen with rank 1.)
@@ -68,6 +87,8 @@ int fourthHighest(const GameState& g, int seat, int suit);
 // Fills myLength ... partnerLosers2Own of the record for the deciding seat (suits 1..4).
 // Reads the current trick (leader, ledSuit, winningRank, winningSuit) for the run test.
 void suitCounts(GameState& g, int seat);
+// The same from a sight of the position gathered already (the game loop's view of the turn).
+void suitCounts(GameState& g, int seat, const CardSight& sight);
 
 // Tricks the declaring side expects from the suit, from the counts suitCounts left for the
 // seat; 0 for a defender.

@@ -260,11 +260,12 @@ void recordCard(GameState& g, int seat, int slot, int position) {
     g.handRank[slot][seat] = 0;
 }
 
-void afterCard(GameState& g, int seat, int position) {
+void afterCard(GameState& g, int seat, int position) { afterCard(g, core::cardSight(g), seat, position); }
+
+void afterCard(GameState& g, const core::CardSight& seen, int seat, int position) {
     const int p = seat;
     const int t = g.trickSuit[g.trickNumber][p], r = g.trickRank[g.trickNumber][p];
     const int dummy = g.dummy;
-    const core::CardSight seen = core::cardSight(g);
 
     // The suit played is held again, for everybody.
     for (int v = 1; v <= 4; ++v) clearVoid(g, t, p, v);
@@ -272,7 +273,7 @@ void afterCard(GameState& g, int seat, int position) {
     if (position != 1 && t != g.ledSuit)
         for (int v = 1; v <= 4; ++v) markVoid(g, g.ledSuit, p, v);
     // Every card of the suit the viewer cannot see is in the dummy.
-    const int n = core::countInSuit(g, dummy, t);
+    const int n = core::countInSuit(g, seen, dummy, t);
     for (int v = 1; v <= 4; ++v) {
         const int o = out(g, seen, v, 1, t);
         if ((v == dummy && o == 0) || (v != dummy && o == n))
@@ -289,7 +290,7 @@ void afterCard(GameState& g, int seat, int position) {
     }
     // Every suit: the dummy's voids, suits whose unseen cards are all in the dummy, contradictions.
     for (int s = 1; s <= 4; ++s) {
-        const int dn = core::countInSuit(g, dummy, s);
+        const int dn = core::countInSuit(g, seen, dummy, s);
         for (int u = 1; u <= 4; ++u) {
             if (u == dummy) continue;
             if (dn == 0 && dummy >= 1 && dummy <= 4) markVoid(g, s, dummy, u);
@@ -309,10 +310,11 @@ int trickWinner(const GameState& g) {
     return 0;
 }
 
-int endOfTrick(GameState& g) {
+int endOfTrick(GameState& g) { return endOfTrick(g, core::cardSight(g)); }
+
+int endOfTrick(GameState& g, const core::CardSight& seen) {
     const int trick = g.trickNumber;
     const int winner = trickWinner(g);
-    const core::CardSight seen = core::cardSight(g);
 
     for (int x = 1; x <= 4; ++x) {
         if (x == winner) {
@@ -327,7 +329,7 @@ int endOfTrick(GameState& g) {
             if (out(g, seen, v, r, t) == 0) inferFromMasterPlayed(g, seen, x, v, r, t);
             if (out(g, seen, v, 1, t) == 0) {
                 for (int u = 1; u <= 4; ++u)
-                    if (u != v || core::countInSuit(g, v, t) == 0) markVoid(g, t, u, v);
+                    if (u != v || core::countInSuit(g, seen, v, t) == 0) markVoid(g, t, u, v);
             }
         }
     }
@@ -335,10 +337,10 @@ int endOfTrick(GameState& g) {
     // Every seat knows its own voids; everybody but South sees the dummy's.
     for (int u = 1; u <= 4; ++u)
         for (int s = 1; s <= 4; ++s)
-            if (core::countInSuit(g, u, s) == 0) markVoid(g, s, u, u);
+            if (core::countInSuit(g, seen, u, s) == 0) markVoid(g, s, u, u);
     if (g.dummy >= 1 && g.dummy <= 4)
         for (int s = 1; s <= 4; ++s)
-            if (core::countInSuit(g, g.dummy, s) == 0)
+            if (core::countInSuit(g, seen, g.dummy, s) == 0)
                 for (int v = 1; v <= 3; ++v) markVoid(g, s, g.dummy, v);
     const int trickLead = g.trickLeader[trick] != 0 ? g.trickLeader[trick] : g.leader;
     if (trickLead >= 1 && trickLead <= 4 && g.firstLeadSuit[trickLead] == 0)

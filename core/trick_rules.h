@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/game_state.h"
+#include "core/knowledge.h"
 
 namespace core {
 
@@ -59,6 +60,8 @@ void recordCard(GameState& g, int seat, int slot, int position);
 
 // After every card, once it is recorded: the void knowledge of every viewer brought up to date.
 void afterCard(GameState& g, int seat, int position);
+// The same from the sight of the position after the card (the game loop's view of the turn).
+void afterCard(GameState& g, const CardSight& seen, int seat, int position);
 
 // The seat whose card is winning the current trick, from winningRank and winningSuit.
 int trickWinner(const GameState& g);
@@ -67,5 +70,6 @@ int trickWinner(const GameState& g);
 // and the trump rules, then leader = winner and the led suit marked as led. trickNumber is left
 // for the loop to advance.
 int endOfTrick(GameState& g);
+int endOfTrick(GameState& g, const CardSight& seen);
 
 }  // namespace core

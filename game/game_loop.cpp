@@ -273,6 +273,9 @@ Next playHand(Loop& loop) {
         if (g.leader != SOUTH) g.pickedCard = 0;
         g.finesseForPartner = 0;
         int seat = previousSeat(g.leader);
+        // The turn's view of the cards: gathered as the turn begins, handed to the counts of the
+        // decision, moved on by the turn's own card for the upkeep after it, dropped with the turn.
+        CardSight view;
         for (int position = 1; position <= 4; ++position) {
             loop.label = 303;
             seat = nextSeat(seat);
@@ -282,8 +285,13 @@ Next playHand(Loop& loop) {
             }
             beforeCard(g, seat);
             g.keepChoice = false;
-            core::suitCounts(g, seat);
-            if (g.trickNumber == 1 && seat == g.dummy && g.trumps == NOTRUMPS) play::recordLongSuits(g, seat);
+            view = cardSight(g);
+            // The counts are made once per turn, by the card-play driver as it decides; the side's
+            // long suits are read from dummy's counts before its first card in no trumps.
+            if (g.trickNumber == 1 && seat == g.dummy && g.trumps == NOTRUMPS) {
+                core::suitCounts(g, seat, view);
+                play::recordLongSuits(g, seat);
+            }
 
             play::Turn turn;
             turn.seat = seat;
@@ -293,6 +301,7 @@ Next playHand(Loop& loop) {
             turn.position = position;
             turn.winningRank = g.winningRank;
             turn.winningSuit = g.winningSuit;
+            turn.cards = &view;
 
             loop.label = 304;
             const bool user = userPlaysSeat(g, seat);
@@ -310,10 +319,11 @@ Next playHand(Loop& loop) {
                 }
                 show(g.frontend.cardChosen, seat, slot);
                 const int card = cardNumberOf(g.handRank[slot][seat], g.handSuit[slot][seat]);
+                movePlayedCard(view, g, seat, slot);
                 recordCard(g, seat, slot, position);
                 static const int X[] = {0, 3090, 4185, 5280, 4185}, Y[] = {0, 2370, 1500, 2370, 3240};
                 moveToMiddle(g, seat, card, X[seat], Y[seat], speedOfComputerCard(g));
-                afterCard(g, seat, position);
+                afterCard(g, view, seat, position);
                 waitDelay(g, 0.5, WaitOrder::EventsWatchSleep);
             } else {
                 loop.label = 306;
@@ -327,16 +337,17 @@ Next playHand(Loop& loop) {
                 }
                 show(g.frontend.cardChosen, seat, slot);
                 const int card = cardNumberOf(g.handRank[slot][seat], g.handSuit[slot][seat]);
+                movePlayedCard(view, g, seat, slot);
                 recordCard(g, seat, slot, position);
                 moveToMiddle(g, seat, card, 4185, 1500 + 1740 * (seat / 4), 66 - 3 * g.cardSpeed);
                 g.pickedCard = 0;
                 g.pickLocked = 0;
                 setStatusLine(g, "");
-                afterCard(g, seat, position);
+                afterCard(g, view, seat, position);
             }
         }
         loop.label = 308;
-        const int winner = endOfTrick(g);
+        const int winner = endOfTrick(g, view);
         setStatusLine(g, std::string(winner == SOUTH ? "You" : g.playerNames[winner]) + " won this trick");
         if (g.trickNumber == 13) return Next::EndOfHand;
         loop.label = 309;

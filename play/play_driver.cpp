@@ -85,8 +85,6 @@ int decide(GameState& g, const Turn& t) {
     g.explanation.clear();
     g.keepChoice = false;
     g.dummyNextOpenerChose = false;
-    suitCounts(g, t.seat);
-
     if (g.trickNumber == 13) {
         int slot = 0;
         for (int s = 13; s >= 1; --s)
@@ -94,6 +92,8 @@ int decide(GameState& g, const Turn& t) {
         g.explanation = "Play your\r\n  last card";
         return core::requestPending(g) ? 0 : slot;
     }
+    if (t.cards) suitCounts(g, t.seat, *t.cards);
+    else suitCounts(g, t.seat);
     int slot = legalChoice(g, t, dispatch(g, t));
     if (slot == 0 || core::requestPending(g)) return 0;
     return legalChoice(g, t, finalAdjustments(g, t, slot));

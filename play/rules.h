@@ -6,6 +6,7 @@
 
 #include "core/encodings.h"
 #include "core/game_state.h"
+#include "core/knowledge.h"
 
 namespace play {
 
@@ -21,6 +22,8 @@ struct Turn {
     int winningRank = 0; // card winning the trick so far (meaningless at position 1)
     int winningSuit = 0;
     bool hint = false;   // a hint for the user
+    // The game loop's view of the cards for this turn; none: the driver gathers its own.
+    const core::CardSight* cards = nullptr;
 };
 
 // A rule's choice: keeps its explanation ("\r\n"-joined lines) and returns the slot.

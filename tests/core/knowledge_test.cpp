@@ -373,3 +373,46 @@ TEST(Knowledge, GatheredSightAnswersAsThePlainCounts) {
         EXPECT_EQ(higherOutstanding(g, sight, 7, 5, CLUBS), 5);
     }
 }
+
+TEST(Knowledge, SightMovedByTheCardPlayedIsTheSightGatheredAfterIt) {
+    for (int trumps : {HEARTS, NOTRUMPS}) {
+        GameState g;
+        g.rng.seed(static_cast<unsigned>(10 + trumps));
+        dealHands(g);
+        clearKnowledge(g);
+        g.declarer = NORTH;
+        g.dummy = SOUTH;
+        g.declaringTeam = 2;
+        g.trumps = static_cast<i16>(trumps);
+        g.leader = EAST;
+        startOfPlay(g);
+        for (int trick = 1; trick <= 13; ++trick) {
+            g.trickNumber = static_cast<i16>(trick);
+            g.trickLeader[trick] = g.leader;
+            int seat = g.leader;
+            for (int position = 1; position <= 4; ++position, seat = nextSeat(seat)) {
+                int slot = 1;
+                while (g.handRank[slot][seat] == 0 || !followsSuit(g, seat, slot, position)) ++slot;
+                CardSight moved = cardSight(g);
+                movePlayedCard(moved, g, seat, slot);
+                recordCard(g, seat, slot, position);
+                const CardSight gathered = cardSight(g);
+                ASSERT_FALSE(moved.irregular) << "trick " << trick << " seat " << seat;
+                ASSERT_EQ(moved.ranks, gathered.ranks) << "trick " << trick << " seat " << seat;
+                for (int s = 1; s <= 4; ++s)
+                    ASSERT_EQ(countInSuit(g, moved, seat, s), countInSuit(g, seat, s)) << "suit " << s;
+                afterCard(g, moved, seat, position);
+            }
+            endOfTrick(g);
+        }
+    }
+
+    // A seat's place in the trick already taken (never so in play): the sight cannot follow the
+    // move and leaves every question to the plain counts.
+    Hand h(SPOTS, SOUTH, SPADES);
+    h.g.trickSuit[1][WEST] = CLUBS;
+    h.g.trickRank[1][WEST] = 9;
+    CardSight sight = cardSight(h.g);
+    movePlayedCard(sight, h.g, WEST, 1);
+    EXPECT_TRUE(sight.irregular);
+}
