@@ -39,7 +39,9 @@ int deal(const cli::Args& args) {
     std::string out;
     for (long n = 0; n < count; ++n) {
         core::dealHands(g);
-        out += "{\"deal\":\"" + core::dealToText(g) + "\"}\n";
+        out += "{\"deal\":\"";
+        out += core::dealToText(g);
+        out += "\"}\n";
         if (out.size() > (1 << 16)) {
             std::fwrite(out.data(), 1, out.size(), stdout);
             out.clear();

@@ -1,6 +1,7 @@
 #include "core/deal_text.h"
 
 #include <array>
+#include <bit>
 #include <cctype>
 #include <sstream>
 #include <vector>
@@ -116,23 +117,66 @@ std::optional<std::string> dealFromText(GameState& g, const std::string& text) {
     return std::nullopt;
 }
 
-std::string dealToText(const GameState& g) {
-    std::string out = "N:";
-    int seat = NORTH;
-    for (int n = 0; n < 4; ++n, seat = nextSeat(seat)) {
-        if (n) out += ' ';
-        for (int s = SPADES; s >= CLUBS; --s) {
-            if (s != SPADES) out += '.';
-            for (int r = ACE; r >= 2; --r)
-                for (int sl = 1; sl <= 13; ++sl) {
-                    const int hr = g.handRank[sl][seat], hs = g.handSuit[sl][seat];
-                    const bool here = hr != 0 ? (hr == r && hs == s)
-                                              : (rankOfPlayedCode(hs) == r && suitOfPlayedCode(hs) == s);
-                    if (here) out += RANKS[r - 2];
-                }
-        }
+namespace {
+
+// The card in the slot as dealt: the held card, or the played one by its code.
+void cardAsDealt(const GameState& g, int slot, int seat, int& rank, int& suit) {
+    const int hr = g.handRank[slot][seat], hs = g.handSuit[slot][seat];
+    rank = hr != 0 ? hr : rankOfPlayedCode(hs);
+    suit = hr != 0 ? hs : suitOfPlayedCode(hs);
+}
+
+// A hand's letters written rank by rank, as often as each card is found (a card found twice is
+// never so in play).
+char* writeHandByRanks(const GameState& g, int seat, char* out) {
+    for (int s = SPADES; s >= CLUBS; --s) {
+        if (s != SPADES) *out++ = '.';
+        for (int r = ACE; r >= 2; --r)
+            for (int sl = 1; sl <= 13; ++sl) {
+                int rank = 0, suit = 0;
+                cardAsDealt(g, sl, seat, rank, suit);
+                if (rank == r && suit == s) *out++ = RANKS[r - 2];
+            }
     }
     return out;
+}
+
+}  // namespace
+
+std::string dealToText(const GameState& g) {
+    // Each slot gives at most one rank letter: "N:", four hands of 13 letters and 3 dots, 3 spaces.
+    std::array<char, 2 + 4 * 16 + 3> text;
+    char* out = text.data();
+    *out++ = 'N';
+    *out++ = ':';
+    int seat = NORTH;
+    for (int n = 0; n < 4; ++n, seat = nextSeat(seat)) {
+        if (n) *out++ = ' ';
+        // One pass over the slots gathers the seat's cards as a set of ranks per suit, then each
+        // suit is written from its highest rank down.
+        std::array<unsigned, 5> ranks{};
+        bool twice = false;
+        for (int sl = 1; sl <= 13; ++sl) {
+            int r = 0, s = 0;
+            cardAsDealt(g, sl, seat, r, s);
+            if (r < 2 || r > ACE || s < CLUBS || s > SPADES) continue;
+            twice |= ((ranks[s] >> r) & 1u) != 0;
+            ranks[s] |= 1u << r;
+        }
+        if (twice) {
+            out = writeHandByRanks(g, seat, out);
+            continue;
+        }
+        for (int s = SPADES; s >= CLUBS; --s) {
+            if (s != SPADES) *out++ = '.';
+            for (unsigned set = ranks[s]; set != 0;) {
+                const int r = std::bit_width(set) - 1;
+                set &= ~(1u << r);
+                *out++ = RANKS[r - 2];
+            }
+        }
+    }
+    return std::string(text.data(), out);
 }
 
 }  // namespace core

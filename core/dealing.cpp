@@ -1,5 +1,6 @@
 #include "core/dealing.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -42,6 +43,14 @@ struct Undealt {
 // Draws cards until one is accepted for the seat; returns its deck index and takes it out of the pack.
 int drawCard(GameState& g, int seat, Undealt& left) {
     const int suitBias = g.suitSkew[seat], highBias = g.highCardSkew[seat];
+    if (suitBias == 0 && highBias == 0) {
+        // No skew for the seat: the first card drawn is taken (the tests below would accept it
+        // without drawing another number).
+        const int j = static_cast<int>(left.count * rnd(g));
+        const int k = left.index[j];
+        left.index[j] = left.index[--left.count];
+        return k;
+    }
     for (;;) {
         const int j = static_cast<int>(left.count * rnd(g));
         const int k = left.index[j];
@@ -65,16 +74,29 @@ int drawCard(GameState& g, int seat, Undealt& left) {
     }
 }
 
+// The full pack as the deck holds it before a deal: ranks at 1..52, suits at 91..142, and the
+// deck indexes of the cards still to deal.
+struct FullPack {
+    std::array<i16, 143> deck{};
+    Undealt left;
+};
+constexpr FullPack FULL_PACK = [] {
+    FullPack p;
+    for (int i = 1; i <= 52; ++i) {
+        p.deck[i] = static_cast<i16>((i - 1) % 13 + 2);
+        p.deck[90 + i] = static_cast<i16>((i - 1) / 13 + 1);
+        p.left.index[p.left.count++] = i;
+    }
+    return p;
+}();
+
 }  // namespace
 
 void dealCards(GameState& g) {
-    Undealt left;
+    Undealt left = FULL_PACK.left;
     g.deck[0] = 0;
-    for (int i = 1; i <= 52; ++i) {
-        g.deck[i] = static_cast<i16>((i - 1) % 13 + 2);
-        g.deck[90 + i] = static_cast<i16>((i - 1) / 13 + 1);
-        left.index[left.count++] = i;
-    }
+    std::copy(FULL_PACK.deck.begin() + 1, FULL_PACK.deck.begin() + 53, g.deck.begin() + 1);
+    std::copy(FULL_PACK.deck.begin() + 91, FULL_PACK.deck.end(), g.deck.begin() + 91);
     int first = 5;
     while (first == 5) first = static_cast<int>(std::floor(4 * rnd(g) + 1 + 0.5));
 

@@ -6,9 +6,11 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 
+#include "core/card_sight.h"
 #include "core/frontend.h"
 
 namespace core {
@@ -140,6 +142,10 @@ struct GameState {
     std::array<i16, 6> myLength{}, partnerLength{};
     std::array<i16, 6> myLosers{}, myLosers2{}, partnerLosers{}, partnerLosers2{};
     std::array<i16, 6> myLosersOwn{}, myLosers2Own{}, partnerLosersOwn{}, partnerLosers2Own{};
+
+    // The cards as they lie while the card-play driver decides a card (empty otherwise): the
+    // outstanding-card queries read it instead of the trick tables. Never kept past the decision.
+    std::optional<CardSight> decisionSight;
 
     // ---- Card-play engine's hand-long memory ----
     i16 longSuit1 = 0, longSuit2 = 0;

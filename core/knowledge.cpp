@@ -71,7 +71,10 @@ bool othersKnownVoid(const GameState& g, int seat, int suit) {
 
 }  // namespace
 
-int higherOutstanding(const GameState& g, int seat, int rank, int suit) {
+namespace {
+
+// higherOutstanding counted from the tables.
+int countOutstanding(const GameState& g, int seat, int rank, int suit) {
     if (!countable(g, seat, suit)) return 5;
     if (othersKnownVoid(g, seat, suit)) return 0;
 
@@ -92,6 +95,13 @@ int higherOutstanding(const GameState& g, int seat, int rank, int suit) {
             n -= (r != 0 && g.handSuit[slot][seat] == suit && r > rank);
         }
     return std::max(n, 0);
+}
+
+}  // namespace
+
+int higherOutstanding(const GameState& g, int seat, int rank, int suit) {
+    if (g.decisionSight) return higherOutstanding(g, *g.decisionSight, seat, rank, suit);
+    return countOutstanding(g, seat, rank, suit);
 }
 
 namespace {
@@ -180,7 +190,7 @@ bool answers(const CardSight& sight, int seat, int rank, int suit) {
 }  // namespace
 
 int higherOutstanding(const GameState& g, const CardSight& sight, int seat, int rank, int suit) {
-    if (!answers(sight, seat, rank, suit)) return higherOutstanding(g, seat, rank, suit);
+    if (!answers(sight, seat, rank, suit)) return countOutstanding(g, seat, rank, suit);
     if (othersKnownVoid(g, seat, suit)) return 0;
     int n = 14 - rank - countAbove(sight.ranks[0][suit], rank);
     if (n <= 0) return 0;

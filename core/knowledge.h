@@ -49,14 +49,6 @@ int higherOutstandingSeen(const GameState& g, int seat, int rank, int suit);
 // hands and tricks (and trick number) stay as they are while it is used (the void tables may
 // change: they are read afresh at every question). The overloads taking it give exactly the plain
 // queries' results.
-struct CardSight {
-    // [0][suit]: ranks of the suit played so far (tricks 0 .. current), as bits 1 << rank;
-    // [seat 1..4][suit]: ranks of the suit in the seat's hand.
-    std::array<std::array<std::uint16_t, 5>, 5> ranks{};
-    // Some card appears twice, a rank lies outside 0..15 or a suit outside 0..7, or the trick
-    // number outside 0..13 (never so in play): the plain counts answer every question.
-    bool irregular = false;
-};
 CardSight cardSight(const GameState& g);
 int higherOutstanding(const GameState& g, const CardSight& sight, int seat, int rank, int suit);
 int higherOutstandingSide(const GameState& g, const CardSight& sight, int seat, int rank, int suit);

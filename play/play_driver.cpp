@@ -92,8 +92,15 @@ int decide(GameState& g, const Turn& t) {
         g.explanation = "Play your\r\n  last card";
         return core::requestPending(g) ? 0 : slot;
     }
-    if (t.cards) suitCounts(g, t.seat, *t.cards);
-    else suitCounts(g, t.seat);
+    // The cards as they lie for this decision: the counts and every outstanding-card question of
+    // the rules read them; the rules change no card, so the view holds until the decision ends.
+    const core::CardSight sight = t.cards ? *t.cards : core::cardSight(g);
+    struct Scope {
+        GameState& g;
+        ~Scope() { g.decisionSight.reset(); }
+    } scope{g};
+    g.decisionSight = sight;
+    suitCounts(g, t.seat, sight);
     int slot = legalChoice(g, t, dispatch(g, t));
     if (slot == 0 || core::requestPending(g)) return 0;
     return legalChoice(g, t, finalAdjustments(g, t, slot));

@@ -1,0 +1,19 @@
+// The cards of a position as sets of ranks, gathered once for many questions about it (see
+// cardSight in core/knowledge.h, which gathers it and answers from it).
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace core {
+
+struct CardSight {
+    // [0][suit]: ranks of the suit played so far (tricks 0 .. current), as bits 1 << rank;
+    // [seat 1..4][suit]: ranks of the suit in the seat's hand.
+    std::array<std::array<std::uint16_t, 5>, 5> ranks{};
+    // Some card appears twice, a rank lies outside 0..15 or a suit outside 0..7, or the trick
+    // number outside 0..13 (never so in play): the plain counts answer every question.
+    bool irregular = false;
+};
+
+}  // namespace core
