@@ -215,3 +215,21 @@ TEST(SelfPlay, EveryCardTheEnginePlaysIsHeldAndFollowsSuit) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(View, TheDecisionsViewOfTheCardsEndsWithTheDecision) {
+    // The loop hands over its view of the turn; the decision reads it and leaves none behind, so
+    // that questions asked after the card (the upkeep, the next seat) count from the tables again.
+    Position p = dummyToPlay();
+    play::Turn t = p.turn();
+    const core::CardSight view = core::cardSight(p.g);
+    t.cards = &view;
+    Position q = dummyToPlay();
+    const int withView = play::chooseCard(p.g, t);
+    EXPECT_FALSE(p.g.decisionSight.has_value());
+    EXPECT_EQ(withView, play::chooseCard(q.g, q.turn()));
+    EXPECT_EQ(p.g.explanation, q.g.explanation);
+}
+
+}  // namespace
