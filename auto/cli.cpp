@@ -4,16 +4,27 @@
 
 #include "core/deal_text.h"
 #include "core/encodings.h"
+#include "core/scoring.h"
+#include "game/program_error.h"
 
 namespace cli {
 
-static std::map<std::string, Subcommand>& registry() {
-    static std::map<std::string, Subcommand> r;
+namespace {
+
+struct Registered {
+    Subcommand fn;
+    Usage usage;
+};
+
+std::map<std::string, Registered>& registry() {
+    static std::map<std::string, Registered> r;
     return r;
 }
 
-bool registerSubcommand(const std::string& name, Subcommand fn) {
-    registry()[name] = std::move(fn);
+}  // namespace
+
+bool registerSubcommand(const std::string& name, Subcommand fn, Usage usage) {
+    registry()[name] = {std::move(fn), std::move(usage)};
     return true;
 }
 
@@ -38,16 +49,64 @@ long Args::getInt(const std::string& key, long lo, long hi, long fallback) const
     return n;
 }
 
-static const std::set<std::string> COMMON = {
-    "--setup", "--system", "--stayman", "--aces", "--partner-style", "--opposition-style", "--scoring",
-    "--chicago-dealer-vulnerable", "--honours", "--play-for-partner", "--hand-layout", "--dealer",
-    "--vulnerable", "--chicago-deal", "--below-line", "--seed"};
+// The options every subcommand takes: the game's options, set as the game would set them.
+static const std::vector<Option> COMMON_OPTIONS = {
+    {"--setup", "FILE"},
+    {"--system", "standard|acol"},
+    {"--stayman", "off|on"},
+    {"--aces", "neither|blackwood|culbertson"},
+    {"--partner-style", "conservative|standard|cowboy"},
+    {"--opposition-style", "same|conservative|standard|cowboy"},
+    {"--scoring", "chicago|rubber"},
+    {"--chicago-dealer-vulnerable", "off|on"},
+    {"--honours", "0..7"},
+    {"--play-for-partner", "off|on"},
+    {"--hand-layout", "0..23"},
+    {"--dealer", "W|N|E|S"},
+    {"--vulnerable", "none|ew|ns|both"},
+    {"--chicago-deal", "1..4"},
+    {"--below-line", "EW,NS (partscores 0..99)"},
+    {"--seed", "0..2147483647"},
+};
+
+static bool isCommon(const std::string& key) {
+    for (const Option& o : COMMON_OPTIONS)
+        if (o.name == key) return true;
+    return false;
+}
 
 void checkOptions(const Args& args, const std::set<std::string>& own) {
     for (const auto& [key, value] : args.options)
-        if (!COMMON.count(key) && !own.count(key))
+        if (!isCommon(key) && !own.count(key))
             throw UsageError("unknown option " + key + " for " + args.subcommand);
 }
+
+namespace {
+
+std::string optionLines(const std::vector<Option>& options) {
+    std::string lines;
+    for (const Option& o : options) lines += "  " + o.name + " " + o.value + "\n";
+    return lines;
+}
+
+// The usage of the tool, or of one subcommand, as --help prints it.
+std::string helpText(const std::string& subcommand) {
+    const std::string shared = "options shared by every subcommand (the game's options):\n" + optionLines(COMMON_OPTIONS);
+    auto it = registry().find(subcommand);
+    if (it == registry().end()) {
+        std::string text = "usage: dududu-auto SUBCOMMAND [--option value]...\n"
+                           "Prints one JSON object a line; bad usage gives a one-line message on stderr and exit "
+                           "code 2.\nsubcommands:\n";
+        for (const auto& [name, r] : registry()) text += "  " + name + "  " + r.usage.summary + "\n";
+        return text + shared + "dududu-auto SUBCOMMAND --help shows the subcommand's own options.\n";
+    }
+    const Usage& u = it->second.usage;
+    std::string text = "usage: dududu-auto " + subcommand + " [--option value]...\n" + u.summary + "\n";
+    if (!u.options.empty()) text += "options of " + subcommand + ":\n" + optionLines(u.options);
+    return text + shared;
+}
+
+}  // namespace
 
 static int choice(const Args& a, const std::string& key, std::initializer_list<const char*> words, int fallback) {
     if (!a.has(key)) return fallback;
@@ -98,9 +157,18 @@ void applyCommonOptions(core::GameState& g, const Args& a) {
         Args tmp;
         tmp.options["--below-line EW"] = v.substr(0, comma);
         tmp.options["--below-line NS"] = v.substr(comma + 1);
-        g.belowLineTotals[1] = static_cast<core::i16>(tmp.getInt("--below-line EW", 0, 30000, 0));
-        g.belowLineTotals[2] = static_cast<core::i16>(tmp.getInt("--below-line NS", 0, 30000, 0));
+        // A partscore is below game (100): more is a game already won.
+        g.belowLineTotals[1] = static_cast<core::i16>(tmp.getInt("--below-line EW", 0, 99, 0));
+        g.belowLineTotals[2] = static_cast<core::i16>(tmp.getInt("--below-line NS", 0, 99, 0));
     }
+}
+
+void startScoreCard(core::GameState& g) {
+    if (g.rubberScoring == 1) g.scoreCard[3] = g.scoreCard[4] = core::RULED_LINE;
+    if (g.belowLineTotals[1] == 0 && g.belowLineTotals[2] == 0) return;
+    if (g.rubberScoring == 1) core::pushCardUp(g);  // the ruled line stays under the partscores
+    core::cell(g, 2, 1) = g.belowLineTotals[1];
+    core::cell(g, 2, 2) = g.belowLineTotals[2];
 }
 
 std::string jsonString(const std::string& s) {
@@ -130,7 +198,15 @@ std::string jsonString(const std::string& s) {
 int main(int argc, char** argv) {
     using namespace cli;
     try {
-        if (argc < 2) throw UsageError("usage: dududu-auto SUBCOMMAND [OPTIONS]");
+        // --help or -h anywhere: the usage of the tool, or of the subcommand named before it.
+        for (int i = 1; i < argc; ++i) {
+            const std::string word = argv[i];
+            if (word == "--help" || word == "-h") {
+                std::cout << helpText(i > 1 ? argv[1] : "");
+                return 0;
+            }
+        }
+        if (argc < 2) throw UsageError("usage: dududu-auto SUBCOMMAND [OPTIONS] (dududu-auto --help for more)");
         Args args;
         args.subcommand = argv[1];
         for (int i = 2; i < argc; ++i) {
@@ -142,12 +218,29 @@ int main(int argc, char** argv) {
         auto it = registry().find(args.subcommand);
         if (it == registry().end()) {
             std::string names;
-            for (const auto& [name, fn] : registry()) names += (names.empty() ? "" : "|") + name;
+            for (const auto& [name, r] : registry()) names += (names.empty() ? "" : "|") + name;
             throw UsageError("unknown subcommand '" + args.subcommand + "' (one of " + names + ")");
         }
-        return it->second(args);
+        const Usage& usage = it->second.usage;
+        if (!usage.options.empty()) {
+            std::set<std::string> own;
+            for (const Option& o : usage.options) own.insert(o.name);
+            checkOptions(args, own);
+        }
+        return it->second.fn(args);
     } catch (const UsageError& e) {
         std::cerr << "dududu-auto: " << e.what() << "\n";
+        return 2;
+    } catch (const game::ProgramError& e) {
+        std::cerr << "dududu-auto: " << e.text() << "\n";
+        return 2;
+    } catch (const std::exception& e) {
+        // Anything else that went wrong (a file that could not be read, memory running out): the
+        // same one-line message and exit code as bad usage, never an abort.
+        std::cerr << "dududu-auto: " << e.what() << "\n";
+        return 2;
+    } catch (...) {
+        std::cerr << "dududu-auto: an unexpected error ended the run\n";
         return 2;
     }
 }

@@ -59,4 +59,6 @@ std::optional<std::string> cli::addVerdicts(const core::GameState& g, std::vecto
     return std::nullopt;
 }
 
-DUDUDU_SUBCOMMAND("analyse", analyse);
+DUDUDU_SUBCOMMAND("analyse", analyse,
+                  {"the double-dummy table of a deal and its par for North-South",
+                   {{"--deal", "\"N:AKQ2.J5.T83.9742 ...\" (needed)"}}});

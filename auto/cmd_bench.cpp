@@ -41,7 +41,7 @@ GameResult playGame(const cli::Args& args, long hands, long seed) {
     g.rng.seed(1);
     cli::applyCommonOptions(g, args);
     if (seed >= 0) g.rng.seed(static_cast<std::uint64_t>(seed));
-    if (g.rubberScoring == 1) g.scoreCard[3] = g.scoreCard[4] = 999;
+    cli::startScoreCard(g);
     // The auction moves the dealer on by one before the first call.
     if (args.has("--dealer")) g.dealer = static_cast<core::i16>(core::previousSeat(g.dealer));
     const int winsBefore = g.teamWins[1] + g.teamWins[2];
@@ -87,7 +87,7 @@ GameResult playFileGames(const cli::Args& args, const std::vector<core::HandReco
     game::attachHeadless(g, h);
     g.rng.seed(1);
     cli::applyCommonOptions(g, args);
-    if (g.rubberScoring == 1) g.scoreCard[3] = g.scoreCard[4] = 999;
+    cli::startScoreCard(g);
     const int winsBefore = g.teamWins[1] + g.teamWins[2];
     for (const core::HandRecord& game : games) {
         cli::loadRecord(g, game);
@@ -99,7 +99,6 @@ GameResult playFileGames(const cli::Args& args, const std::vector<core::HandReco
 }
 
 int bench(const cli::Args& args) {
-    cli::checkOptions(args, {"--hands", "--deals", "--jobs"});
     const std::vector<core::HandRecord> fileGames = cli::gamesOfFile(args);
     const long hands = args.getInt("--hands", 1, 100000000L, GAME_HANDS);
     const long jobs = args.getInt("--jobs", 1, 1024, 1);
@@ -147,4 +146,9 @@ int bench(const cli::Args& args) {
 
 }  // namespace
 
-DUDUDU_SUBCOMMAND("bench", bench);
+DUDUDU_SUBCOMMAND("bench", bench,
+                  {"N complete hands (or every game of a hand record) through the game loop: what the run "
+                   "did, with a fingerprint of every deal, call and card",
+                   {{"--hands", "N (1..100000000, default 1000)"},
+                    {"--jobs", "J: games of 1000 hands shared among J threads (1..1024)"},
+                    {"--deals", "FILE.pbn: every game of the file, each a hand played"}}});

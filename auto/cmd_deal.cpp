@@ -10,7 +10,6 @@
 namespace {
 
 int deal(const cli::Args& args) {
-    cli::checkOptions(args, {"--count", "--skew", "--skew-for", "--bias"});
     const long count = args.getInt("--count", 1, 100000000L, 1);
     core::GameState g;
     core::seedFromClock(g);
@@ -53,4 +52,9 @@ int deal(const cli::Args& args) {
 
 }  // namespace
 
-DUDUDU_SUBCOMMAND("deal", deal);
+DUDUDU_SUBCOMMAND("deal", deal,
+                  {"N deals by the game's own dealing, one {\"deal\":\"N:...\"} per line, North first",
+                   {{"--count", "N (1..100000000, default 1)"},
+                    {"--skew", "off|long|high|both"},
+                    {"--skew-for", "all|you|you-and-partner"},
+                    {"--bias", "-100..100"}}});

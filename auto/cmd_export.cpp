@@ -44,4 +44,8 @@ int exportHand(const cli::Args& args) {
 
 }  // namespace
 
-DUDUDU_SUBCOMMAND("export", exportHand);
+DUDUDU_SUBCOMMAND("export", exportHand,
+                  {"one deal bid and played through the game loop, written as a hand record",
+                   {{"--deal", "\"N:AKQ2.J5.T83.9742 ...\" (else dealt from the seed)"},
+                    {"--south", "CALL,CALL,... South's calls, then the hints'"},
+                    {"--format", "pbn|lin"}}});

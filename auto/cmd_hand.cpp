@@ -74,7 +74,9 @@ std::optional<std::string> playOne(const cli::Args& args, bool play, bool analys
             line.text = hintLines(lastHint);
             lastHint.clear();
         } else {
-            line.text = g.bidSentence;
+            // The whole explanation as the book shows it: the rule's sentence with the driver's
+            // corrections after it.
+            line.text = books.empty() ? g.bidSentence : books.back();
         }
         lines.push_back(line);
     };
@@ -130,7 +132,6 @@ std::optional<std::string> playOne(const cli::Args& args, bool play, bool analys
 }
 
 int runDeal(const cli::Args& args, bool play) {
-    cli::checkOptions(args, {"--deal", "--south", "--deals", "--analyse"});
     // --analyse on: each card's double-dummy trick count and cost, the totals on the result line.
     const std::string analyseWord = args.get("--analyse", "off");
     if (analyseWord != "on" && analyseWord != "off")
@@ -155,5 +156,17 @@ int hand(const cli::Args& args) { return runDeal(args, true); }
 
 }  // namespace
 
-DUDUDU_SUBCOMMAND("auction", auction);
-DUDUDU_SUBCOMMAND("hand", hand);
+DUDUDU_SUBCOMMAND("auction", auction,
+                  {"one deal bid through the game loop: a line per call with its explanation, then the "
+                   "contract",
+                   {{"--deal", "\"N:AKQ2.J5.T83.9742 ...\" (else dealt from the seed)"},
+                    {"--south", "CALL,CALL,... South's calls (1C..7NT, Pass, X, XX), then the hints'"},
+                    {"--deals", "FILE.pbn: every game of the file in turn"},
+                    {"--analyse", "off|on (for hand)"}}});
+DUDUDU_SUBCOMMAND("hand", hand,
+                  {"one deal bid, played and scored through the game loop: a line per call and per card, "
+                   "then the result",
+                   {{"--deal", "\"N:AKQ2.J5.T83.9742 ...\" (else dealt from the seed)"},
+                    {"--south", "CALL,CALL,... South's calls (1C..7NT, Pass, X, XX), then the hints'"},
+                    {"--deals", "FILE.pbn: every game of the file in turn"},
+                    {"--analyse", "off|on: each card's double-dummy verdict"}}});

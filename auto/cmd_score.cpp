@@ -35,7 +35,6 @@ std::string scoreJson(const core::TeamScore& s) {
 }
 
 int score(const cli::Args& args) {
-    cli::checkOptions(args, {"--contract", "--declarer", "--tricks", "--deal"});
     for (const char* needed : {"--contract", "--declarer", "--tricks"})
         if (!args.has(needed)) throw cli::UsageError(std::string(needed) + " is needed");
     core::GameState g;
@@ -69,4 +68,9 @@ int score(const cli::Args& args) {
 
 }  // namespace
 
-DUDUDU_SUBCOMMAND("score", score);
+DUDUDU_SUBCOMMAND("score", score,
+                  {"what the declaring and the defending team score on a hand",
+                   {{"--contract", "4S|3NTX|6HXX (needed)"},
+                    {"--declarer", "W|N|E|S (needed)"},
+                    {"--tricks", "0..13 (needed)"},
+                    {"--deal", "\"N:...\": honours counted from it"}}});

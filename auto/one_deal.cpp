@@ -30,7 +30,7 @@ void setUpGame(core::GameState& g, game::Headless& h, const Args& args) {
     game::attachHeadless(g, h);
     g.rng.seed(1);
     applyCommonOptions(g, args);
-    if (g.rubberScoring == 1) g.scoreCard[3] = g.scoreCard[4] = 999;
+    startScoreCard(g);
     if (g.rubberScoring == 0 && g.chicagoDeal == 0) g.chicagoDeal = 1;
     if (args.has("--south")) h.southCalls = parseSouthCalls(args.get("--south"));
 }
@@ -40,6 +40,9 @@ namespace {
 void handToLoop(core::GameState& g) {
     auto record = core::savedGameRecord(g);
     if (!record) throw UsageError("the deal is incomplete");
+    // The loop would refuse the record as a damaged saved game and play nothing: say so instead.
+    const std::string fault = core::recordFault(*record, g.rubberScoring == 1);
+    if (!fault.empty()) throw UsageError("the deal cannot be played: " + fault);
     g.savedGameImage = *record;
     g.loadRequested = core::YES;
 }
@@ -51,7 +54,7 @@ void loadDeal(core::GameState& g, const Args& args) {
     if (args.has("--deal")) {
         const std::string deal = args.get("--deal");
         if (auto fault = core::dealFromText(g, deal)) throw UsageError("the deal is refused: " + *fault);
-        dealer = core::seatFromLetter(deal[0]);
+        dealer = core::firstSeatOfDeal(deal);  // the seat the parser took the first hand for
     } else {
         core::dealHands(g);
     }

@@ -74,10 +74,15 @@ int parseCall(const std::string& text) {
     return 0;
 }
 
+int firstSeatOfDeal(const std::string& text) {
+    const std::size_t colon = text.find(':');
+    return colon == std::string::npos || colon == 0 ? 0 : seatFromLetter(text[colon - 1]);
+}
+
 std::optional<std::string> dealFromText(GameState& g, const std::string& text) {
     std::size_t colon = text.find(':');
     if (colon == std::string::npos || colon == 0) return "the deal must start with a seat and a colon, as in N:AKQ2.J5.T83.9742 ...";
-    const int first = seatFromLetter(text[colon - 1]);
+    const int first = firstSeatOfDeal(text);
     if (first == 0) return "the first seat of the deal must be one of N, E, S, W";
     std::istringstream in(text.substr(colon + 1));
     std::vector<std::string> hands;

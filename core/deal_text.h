@@ -13,6 +13,10 @@ namespace core {
 // and leaves the hands unchanged.
 std::optional<std::string> dealFromText(GameState& g, const std::string& text);
 
+// The seat a deal text begins with: the seat letter just before its colon, as dealFromText reads
+// it; 0 when there is none.
+int firstSeatOfDeal(const std::string& text);
+
 // The hands as dealt (played cards included), North first.
 std::string dealToText(const GameState& g);
 
