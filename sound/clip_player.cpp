@@ -104,9 +104,10 @@ void ClipPlayer::play(int a, int b) {
     if (segment.frames() == 0) return;
     start(p, segment);
     if (!p.playing) return;
+    // A sink reports a failure to start at once, so no events need to run here (a window that
+    // plays a clip from its own event handler is not entered again).
     clipPlaying_ = true;
     lastStarted_ = &p;
-    QCoreApplication::processEvents();  // a sink that fails to start reports it here
 }
 
 void ClipPlayer::waitForClip() {
@@ -140,11 +141,17 @@ void ClipPlayer::start(Player& p, Segment s) {
     p.source->open(QIODevice::ReadOnly);
     p.playing = true;
     p.started.start();
+    // A quarter of a second of sound ahead, asked for anew each time: a sink started again keeps
+    // the smaller buffer the sound system last gave it, until it can no longer be fed at all.
+    p.sink->setBufferSize(static_cast<qsizetype>(p.recording.rate / 4) * static_cast<qsizetype>(channels) * 2);
     p.sink->start(p.source);
     if (p.sink->error() != QAudio::NoError) {
         p.playing = false;
         p.sink->stop();
+        return;
     }
+    p.timer->setSingleShot(false);
+    p.timer->start(10);
 }
 
 void ClipPlayer::stop(Player& p) {
@@ -156,30 +163,22 @@ void ClipPlayer::stop(Player& p) {
     if (p.sink) p.sink->stop();
 }
 
-// The sink goes idle once it has pulled the whole segment, while the sound system still holds the
-// end of it; from then on the clip is watched until it has been heard. A sink that stopped with an
-// error ends the clip at once.
+// A sink that stopped with an error ends its clip at once.
 void ClipPlayer::sinkStateChanged(Player& p) {
-    if (!p.playing) return;
-    const QAudio::State state = p.sink->state();
-    if (state == QAudio::IdleState && p.source->atEnd()) {
-        if (p.timer->isActive()) return;
-        p.idle.start();
-        p.timer->setSingleShot(false);
-        p.timer->start(10);
-    } else if (state == QAudio::StoppedState && p.sink->error() != QAudio::NoError) {
-        finished(p);
-    }
+    if (p.playing && p.sink->state() == QAudio::StoppedState && p.sink->error() != QAudio::NoError) finished(p);
 }
 
-// The capture's clip has had its length; a device's clip is over when the sink has played the
-// whole segment and the segment's length has passed (a sound system whose clock stands still is
-// given a second).
+// The capture's clip has had its length. A device's clip is over once the sink has pulled the
+// whole segment and played it (the sound system still holds the end of it when the last bytes are
+// pulled), and at least the segment's length has passed; a sound system whose clock stands still
+// is given a second more.
 void ClipPlayer::timeUp(Player& p) {
     if (!p.sink) return finished(p);
     const qint64 length = millisecondsOf(p.recording, p.segment.frames());
-    if (p.started.elapsed() < length) return;
-    if (p.sink->processedUSecs() >= length * 1000 || p.idle.elapsed() > 1000) finished(p);
+    const qint64 elapsed = p.started.elapsed();
+    if (elapsed > length + 1000) return finished(p);
+    if (elapsed < length || !p.source->atEnd()) return;
+    if (p.sink->processedUSecs() >= length * 1000) finished(p);
 }
 
 void ClipPlayer::finished(Player& p) {

@@ -72,7 +72,7 @@ private:
         Recording recording;
         Segment segment;
         bool playing = false;
-        QElapsedTimer started, idle;
+        QElapsedTimer started;
         QAudioSink* sink = nullptr;   // with an audio output
         QBuffer* source = nullptr;    // the segment the sink pulls from
         QTimer* timer = nullptr;      // watches for the clip's end
