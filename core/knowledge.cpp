@@ -273,15 +273,19 @@ SuitProfile suitProfile(const GameState& g, int seat, int suit) {
     // The seat's cards of the suit as a set of ranks with the slot of each; the profile is then
     // read off the set's highest and lowest bits. A rank held twice or outside 1..15 (never so in
     // play) takes the card-by-card comparison instead.
+    // Gathered without branches (whether a slot holds the suit is a toss-up); a slot not of the
+    // suit writes its number to the unused place 0.
     std::array<std::uint8_t, 16> slotOfRank{};
-    unsigned ranks = 0;
+    unsigned ranks = 0, odd = 0;
     for (int slot = 1; slot <= 13; ++slot) {
         const int r = g.handRank[slot][seat];
-        if (r == 0 || g.handSuit[slot][seat] != suit) continue;
-        if (r < 1 || r > 15 || ((ranks >> r) & 1u)) return suitProfileByCards(g, seat, suit);
-        ranks |= 1u << r;
-        slotOfRank[r] = static_cast<std::uint8_t>(slot);
+        const unsigned here = (r != 0) & (g.handSuit[slot][seat] == suit), place = here * (r & 15);
+        odd |= here & ((r < 1) | (r > 15) | (ranks >> place));
+        ranks |= here << place;
+        slotOfRank[place] = static_cast<std::uint8_t>(slot);
     }
+    if (odd & 1u) return suitProfileByCards(g, seat, suit);
+    ranks &= ~1u;  // place 0 is no rank
     if (ranks == 0) return p;
     auto top = [](unsigned set) { return std::bit_width(set) - 1; };
     p.lowest = slotOfRank[std::countr_zero(ranks)];
@@ -317,44 +321,42 @@ void suitCounts(GameState& g, int seat, const CardSight& sight) {
 
     const bool side = onDeclaringSide(g, seat);
     const int partner = partnerOf(seat);
-    // higherOutstanding(Side) for a held card, from the sight; the void test that can make the
-    // count 0 is made once per hand and suit instead of once per card.
-    std::array<std::array<bool, 5>, 2> othersVoid{};  // [0 the seat, 1 partner][suit]
-    if (!sight.irregular)
-        for (int s = 1; s <= 4; ++s) {
-            othersVoid[0][s] = othersKnownVoid(g, seat, s);
-            othersVoid[1][s] = side && othersKnownVoid(g, partner, s);
+    using Counts = std::array<i16, 6>;
+    // One hand's length and losers in every suit: a card is a loser (a second loser) when a card
+    // (two cards) above it are out beyond the side's cards (losers) or the hand's own (own).
+    auto countHand = [&](int who, Counts& length, Counts& losers, Counts& losers2, Counts& own, Counts& own2) {
+        auto count = [&](int s, int ho, int hs) {
+            ++length[s];
+            losers[s] = static_cast<i16>(losers[s] + (hs >= 1));
+            losers2[s] = static_cast<i16>(losers2[s] + (hs >= 2));
+            own[s] = static_cast<i16>(own[s] + (ho >= 1));
+            own2[s] = static_cast<i16>(own2[s] + (ho >= 2));
+        };
+        if (sight.irregular) {
+            for (int slot = 1; slot <= 13; ++slot) {
+                const int r = g.handRank[slot][who], s = g.handSuit[slot][who];
+                if (r == 0 || s < 1 || s > 4) continue;
+                const int ho = higherOutstanding(g, sight, who, r, s);
+                count(s, ho, side ? higherOutstandingSide(g, sight, who, r, s) : ho);
+            }
+            return;
         }
-    auto out = [&](int who, int r, int s) {
-        if (sight.irregular) return higherOutstanding(g, sight, who, r, s);
-        if (othersVoid[who == seat ? 0 : 1][s]) return 0;
-        return std::max(14 - r - countAbove(sight.ranks[0][s], r) - countAbove(sight.ranks[who][s], r), 0);
-    };
-    auto outSide = [&](int who, int r, int s, int ho) {
-        if (sight.irregular) return higherOutstandingSide(g, sight, who, r, s);
-        return std::max(ho - countAbove(sight.ranks[partnerOf(who)][s], r), 0);
+        // From the sight, card by card of each suit: higherOutstanding and higherOutstandingSide
+        // as they count, the void test made once for the suit.
+        for (int s = 1; s <= 4; ++s) {
+            const unsigned held = sight.ranks[who][s], played = sight.ranks[0][s],
+                           partners = sight.ranks[partnerOf(who)][s];
+            const bool othersVoid = othersKnownVoid(g, who, s);
+            for (unsigned set = held; set != 0; set &= set - 1) {
+                const int r = std::countr_zero(set);
+                const int ho = othersVoid ? 0 : std::max(14 - r - countAbove(played, r) - countAbove(held, r), 0);
+                count(s, ho, side ? std::max(ho - countAbove(partners, r), 0) : ho);
+            }
+        }
     };
     if (side) {
-        for (int slot = 1; slot <= 13; ++slot) {
-            const int r = g.handRank[slot][seat], s = g.handSuit[slot][seat];
-            if (r == 0 || s < 1 || s > 4) continue;
-            ++g.myLength[s];
-            const int ho = out(seat, r, s), hs = outSide(seat, r, s, ho);
-            if (hs >= 1) ++g.myLosers[s];
-            if (hs >= 2) ++g.myLosers2[s];
-            if (ho >= 1) ++g.myLosersOwn[s];
-            if (ho >= 2) ++g.myLosers2Own[s];
-        }
-        for (int slot = 1; slot <= 13; ++slot) {
-            const int r = g.handRank[slot][partner], s = g.handSuit[slot][partner];
-            if (r == 0 || s < 1 || s > 4) continue;
-            ++g.partnerLength[s];
-            const int ho = out(partner, r, s), hs = outSide(partner, r, s, ho);
-            if (hs >= 1) ++g.partnerLosers[s];
-            if (hs >= 2) ++g.partnerLosers2[s];
-            if (ho >= 1) ++g.partnerLosersOwn[s];
-            if (ho >= 2) ++g.partnerLosers2Own[s];
-        }
+        countHand(seat, g.myLength, g.myLosers, g.myLosers2, g.myLosersOwn, g.myLosers2Own);
+        countHand(partner, g.partnerLength, g.partnerLosers, g.partnerLosers2, g.partnerLosersOwn, g.partnerLosers2Own);
         // The side's winners in a suit cannot exceed its longer holding.
         for (int s = 1; s <= 4; ++s) {
             const int longest = std::max(g.myLength[s], g.partnerLength[s]);
@@ -365,16 +367,7 @@ void suitCounts(GameState& g, int seat, const CardSight& sight) {
                 g.partnerLosers2[s] = static_cast<i16>(std::max(both - g.myLosers2[s] - longest, 0));
         }
     } else {
-        for (int slot = 1; slot <= 13; ++slot) {
-            const int r = g.handRank[slot][seat], s = g.handSuit[slot][seat];
-            if (r == 0 || s < 1 || s > 4) continue;
-            ++g.myLength[s];
-            const int ho = out(seat, r, s);
-            if (ho >= 1) ++g.myLosers[s];
-            if (ho >= 2) ++g.myLosers2[s];
-        }
-        g.myLosersOwn = g.myLosers;
-        g.myLosers2Own = g.myLosers2;
+        countHand(seat, g.myLength, g.myLosers, g.myLosers2, g.myLosersOwn, g.myLosers2Own);
     }
 
     // A suit whose top cards outnumber what the other side can hold in it runs: no losers.
