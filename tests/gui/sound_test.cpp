@@ -4,8 +4,10 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QAudioDevice>
+#include <QComboBox>
 #include <QMediaDevices>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,9 +23,11 @@
 #include "core/saved_game.h"
 #include "game/game_loop.h"
 #include "game/headless.h"
+#include "menus/preferences.h"
 #include "sound/clip_player.h"
 #include "sound/mixer.h"
 #include "sound/wave_file.h"
+#include "table/qt_frontend.h"
 
 using namespace core;
 using sound::Recording;
@@ -357,6 +361,24 @@ TEST_F(Captured, AnAuctionsWordsFollowEachOtherWhole) {
     const Recording captured = sound::readWave(file);
     EXPECT_EQ(captured.frames(), expected.size());
     EXPECT_EQ(captured.samples, expected);
+}
+
+// The game's own front end with the capture switch: choosing "Tam" in Preferences speaks her sample.
+TEST_F(Captured, ChoosingAVoiceInPreferencesSpeaksItsSampleThroughTheGamesPlayer) {
+    qputenv("DUDUDU_AUDIO_CAPTURE", QByteArray::fromStdString(file));
+    table::QtFrontend f;
+    table::installQtFrontend(g, f, {});
+    qunsetenv("DUDUDU_AUDIO_CAPTURE");
+    g.soundChoice = 1;
+    {
+        menus::Preferences w(g, nullptr);
+        w.ComboSound->setCurrentIndex(4);  // Tam
+    }
+    const Recording tam = recordingOf(23);
+    const sound::Segment sample = sound::segmentOf(tam, g.clipBounds[3][20][0], g.clipBounds[3][20][1]);
+    QTest::qWait(static_cast<int>(sound::millisecondsOf(tam, sample.frames())) + 200);
+    g.frontend = {};  // the players go with the front end's slots
+    EXPECT_EQ(sound::readWave(file).samples, samplesOf(tam, sample));
 }
 
 // ---------------------------------------------------------------- the mixer
