@@ -4,6 +4,7 @@
 # build-fuzz/crashes/. Builds them first with clang (packages clang and libclang-rt-14-dev).
 #   scripts/fuzz.sh [SECONDS] [HARNESS...]    harnesses: setup_file saved_game deal_text tool_command_line
 # A crash input can be replayed by the normal build: build/fuzz/replay_<harness> FILE.
+# DUDUDU_FUZZ_FLAGS adds libFuzzer flags, e.g. "-fork=1 -ignore_crashes=1" to go on past a crash.
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BUILD=${DUDUDU_FUZZ_BUILD:-$ROOT/build-fuzz}
@@ -29,7 +30,7 @@ for h in "${HARNESSES[@]}"; do
         status=0
         cd "$BUILD"
         "./fuzz/fuzz_$h" -max_total_time="$SECONDS_EACH" -print_final_stats=1 -timeout=20 -rss_limit_mb=4096 \
-            -artifact_prefix="$BUILD/crashes/$h-" "$BUILD/corpus/$h" "$ROOT/fuzz/corpus/$h" \
+            -artifact_prefix="$BUILD/crashes/$h-" ${DUDUDU_FUZZ_FLAGS:-} "$BUILD/corpus/$h" "$ROOT/fuzz/corpus/$h" \
             >"$BUILD/$h.log" 2>&1 || status=$?
         echo "$status" >"$BUILD/$h.status"
     ) &
