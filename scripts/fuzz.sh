@@ -40,7 +40,9 @@ wait
 failed=0
 for h in "${HARNESSES[@]}"; do
     status=$(cat "$BUILD/$h.status")
-    runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$BUILD/$h.log" | grep -o '[0-9]*$' || echo "?")
+    # The final statistics, or in fork mode the last progress line.
+    runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$BUILD/$h.log" | grep -o '[0-9]*$' ||
+        grep -oE '^#[0-9]+' "$BUILD/$h.log" | tail -1 | tr -d '#' || echo "?")
     cov=$(grep -oE 'cov: [0-9]+ ft: [0-9]+' "$BUILD/$h.log" | tail -1 || true)
     corpus=$(find "$BUILD/corpus/$h" -type f | wc -l)
     echo "$h: exit $status, $runs executions, ${cov:-cov: ?}, $corpus new inputs kept (log: $BUILD/$h.log)"
