@@ -343,6 +343,7 @@ void suitCounts(GameState& g, int seat, const CardSight& sight) {
         }
         // From the sight, card by card of each suit: higherOutstanding and higherOutstandingSide
         // as they count, the void test made once for the suit.
+        const bool lessPartners = side && onDeclaringSide(g, who);
         for (int s = 1; s <= 4; ++s) {
             const unsigned held = sight.ranks[who][s], played = sight.ranks[0][s],
                            partners = sight.ranks[partnerOf(who)][s];
@@ -350,7 +351,7 @@ void suitCounts(GameState& g, int seat, const CardSight& sight) {
             for (unsigned set = held; set != 0; set &= set - 1) {
                 const int r = std::countr_zero(set);
                 const int ho = othersVoid ? 0 : std::max(14 - r - countAbove(played, r) - countAbove(held, r), 0);
-                count(s, ho, side ? std::max(ho - countAbove(partners, r), 0) : ho);
+                count(s, ho, lessPartners ? std::max(ho - countAbove(partners, r), 0) : ho);
             }
         }
     };

@@ -416,3 +416,46 @@ TEST(Knowledge, SightMovedByTheCardPlayedIsTheSightGatheredAfterIt) {
     movePlayedCard(sight, h.g, WEST, 1);
     EXPECT_TRUE(sight.irregular);
 }
+
+TEST(Knowledge, CountsFromTheSightAreTheCountsCardByCard) {
+    // A sight marked irregular sends every question to the plain queries, card after card: the
+    // counts made from the rank sets must be the same, for every seat at every card of whole hands,
+    // with the dummy known and (as before the play starts) not yet.
+    auto counts = [](const GameState& g) {
+        return std::vector<std::array<i16, 6>>{g.myLength,    g.partnerLength,    g.myLosers,    g.myLosers2,
+                                               g.partnerLosers, g.partnerLosers2, g.myLosersOwn, g.myLosers2Own,
+                                               g.partnerLosersOwn, g.partnerLosers2Own};
+    };
+    CardSight byCards;
+    byCards.irregular = true;
+    for (int dummyKnown : {1, 0}) {
+        GameState g;
+        g.rng.seed(static_cast<unsigned>(20 + dummyKnown));
+        dealHands(g);
+        clearKnowledge(g);
+        g.declarer = WEST;
+        g.dummy = static_cast<i16>(dummyKnown ? EAST : 0);
+        g.declaringTeam = 1;
+        g.trumps = SPADES;
+        g.leader = NORTH;
+        startOfPlay(g);
+        for (int trick = 1; trick <= 13; ++trick) {
+            g.trickNumber = static_cast<i16>(trick);
+            g.trickLeader[trick] = g.leader;
+            int seat = g.leader;
+            for (int position = 1; position <= 4; ++position, seat = nextSeat(seat)) {
+                for (int viewer = 1; viewer <= 4; ++viewer) {
+                    suitCounts(g, viewer);
+                    const auto fromSight = counts(g);
+                    suitCounts(g, viewer, byCards);
+                    ASSERT_EQ(fromSight, counts(g)) << "trick " << trick << " viewer " << viewer;
+                }
+                int slot = 1;
+                while (g.handRank[slot][seat] == 0 || !followsSuit(g, seat, slot, position)) ++slot;
+                recordCard(g, seat, slot, position);
+                afterCard(g, seat, position);
+            }
+            endOfTrick(g);
+        }
+    }
+}
