@@ -67,6 +67,8 @@ static const std::vector<Option> COMMON_OPTIONS = {
     {"--chicago-deal", "1..4"},
     {"--below-line", "EW,NS (partscores 0..99)"},
     {"--seed", "0..2147483647"},
+    {"--player", "rules|expert (the computer seats' card play)"},
+    {"--layouts", "1..1000 (the expert's layouts for each card)"},
 };
 
 static bool isCommon(const std::string& key) {
@@ -125,6 +127,10 @@ void readSetupForTool(core::GameState& g, const std::string& path);
 
 void applyCommonOptions(core::GameState& g, const Args& a) {
     if (a.has("--setup")) readSetupForTool(g, a.get("--setup"));
+    // ---- The expert card play: --player rules|expert, --layouts N ----
+    g.expertCardPlay = static_cast<core::i16>(choice(a, "--player", {"rules", "expert"}, g.expertCardPlay));
+    g.expertLayouts = static_cast<core::i16>(a.getInt("--layouts", 1, 1000, g.expertLayouts));
+    // ---- end of the expert card play ----
     if (a.has("--seed")) g.rng.seed(static_cast<std::uint64_t>(a.getInt("--seed", 0, 2147483647L, 0)));
     g.biddingSystem = static_cast<core::i16>(choice(a, "--system", {"standard", "acol"}, g.biddingSystem));
     g.stayman = static_cast<core::i16>(choice(a, "--stayman", {"off", "on"}, g.stayman));

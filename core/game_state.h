@@ -156,6 +156,10 @@ struct GameState {
     long illegalChoiceFallbacks = 0;   // a rule chose a card that does not follow suit; replaced
     long emptyChoiceFallbacks = 0;     // a rule family chose nothing (or an empty slot); replaced
     std::string illegalChoiceRule;     // explanation of the last choice that had to be replaced
+    // ---- Expert card play (kept in a settings file of its own beside the set-up file) ----
+    i16 expertCardPlay = 0;            // computer card play: 0 by the rules, 1 expert
+    i16 expertLayouts = 48;            // layouts the expert weighs for each card
+    // ---- end of expert card play ----
 
     // ---- Bidding engine's own memory ----
     // (fields the bidding engine keeps across calls of one auction go here)

@@ -229,4 +229,11 @@ int chooseCard(core::GameState& g, const play::Turn& t, const Options& o, Decisi
     return d.slot;
 }
 
+int computerCard(core::GameState& g, const play::Turn& t) {
+    if (g.expertCardPlay == 0) return play::chooseCard(g, t);
+    Options o;
+    o.layouts = std::max<int>(1, g.expertLayouts);
+    return chooseCard(g, t, o);
+}
+
 }  // namespace expert

@@ -43,4 +43,8 @@ struct Decision {
 // user as the rules' hint is. `decision` (optional) receives what was found.
 int chooseCard(core::GameState& g, const play::Turn& t, const Options& o, Decision* decision = nullptr);
 
+// A computer seat's card (or the user's hint) as the game's setting says: by the rules, or by the
+// expert with g.expertLayouts layouts.
+int computerCard(core::GameState& g, const play::Turn& t);
+
 }  // namespace expert

@@ -19,6 +19,8 @@
 #include "core/trick_rules.h"
 #include "core/user_folder.h"
 #include "core/wait.h"
+#include "expert/expert_play.h"
+#include "expert/settings.h"
 #include "game/program_error.h"
 #include "play/declarer_notrump_leads.h"
 #include "play/play_driver.h"
@@ -241,7 +243,7 @@ int userTurn(Loop& loop, int seat, int position, const play::Turn& turn) {
             g.playHintChecked = 0;
             play::Turn hint = turn;
             hint.hint = true;
-            play::chooseCard(g, hint);
+            expert::computerCard(g, hint);
             if (requestPending(g)) break;
         }
         if (g.pickedCard != 0 && g.pickLocked == 0) {
@@ -308,7 +310,7 @@ Next playHand(Loop& loop) {
             int slot = 0;
             if (!user) {
                 loop.label = 305;
-                slot = play::chooseCard(g, turn);
+                slot = expert::computerCard(g, turn);
                 countDownFinesseMark(g, seat);
                 if (requestPending(g)) {
                     const Next next = serveRequests(loop);
@@ -472,6 +474,7 @@ void startUp(GameState& g, const std::vector<std::string>& commandLine) {
     // 4-5: the screen size and the set-up file.
     readScreenSize(g, commandLine);
     readSetupFile(g);
+    expert::readCardPlaySettings(g);  // beside the set-up file, in a file of its own
     // 6-9: errors here are ignored and start-up goes on.
     try {
         computeScale(g);

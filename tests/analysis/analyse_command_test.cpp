@@ -87,3 +87,22 @@ TEST(HandAnalyse, EveryCardCarriesItsTrickCountAndCostAndTheTotalsAddUp) {
     EXPECT_EQ(field(result, "defence"), lostDefence);
     EXPECT_EQ(field(result, "dd") - lostDeclarer + lostDefence, tricks) << result;
 }
+
+TEST(HandAnalyse, WithTheExpertPlayerTheComputerSeatsSayWhatTheLayoutsShowed) {
+    if (!std::filesystem::exists(DUDUDU_AUTO)) GTEST_SKIP() << "dududu-auto is not built";
+    std::string out;
+    ASSERT_EQ(runTool("hand --seed 3 --player expert --layouts 4 --analyse on", out), 0) << out;
+    std::istringstream lines(out);
+    int cards = 0, weighed = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("{\"trick\":", 0) != 0) continue;
+        ++cards;
+        weighed += line.find(" likely layout") != std::string::npos;
+    }
+    EXPECT_EQ(cards, 52);
+    EXPECT_GT(weighed, 10);  // every card with a choice; forced ones keep the rules' lines
+    for (const char* args : {"hand --seed 3 --player wizard", "hand --seed 3 --layouts 0"}) {
+        EXPECT_EQ(runTool(args, out), 2) << args;
+        EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << args << ": " << out;
+    }
+}

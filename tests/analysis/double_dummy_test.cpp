@@ -2,6 +2,7 @@
 
 #include <dds/dll.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
@@ -185,7 +186,9 @@ TEST(PlayVerdict, AWholeHandAddsUpToTheTricksTaken) {
 
 TEST(Checks, FaultyDealsAndPlaysAreRefusedInOurWordsBeforeTheSolverSeesThem) {
     // The solver would write a dump file into the current folder on a fault: none may appear.
-    const auto folder = std::filesystem::temp_directory_path() / "dududu-analysis-checks";
+    const char* base = std::getenv("TEST_TMPDIR");
+    const auto folder =
+        (base && *base ? std::filesystem::path(base) : std::filesystem::temp_directory_path()) / "dududu-analysis-checks";
     std::filesystem::create_directories(folder);
     std::filesystem::remove(folder / "dump.txt");
     const auto before = std::filesystem::current_path();
