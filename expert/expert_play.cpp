@@ -62,13 +62,21 @@ bool solveAll(core::GameState& g, Solving& s, int threads) {
     s.running = workers;
     std::vector<std::thread> pool;
     for (int i = 0; i < workers; ++i) pool.emplace_back(solveShare, std::ref(s));
-    for (;;) {
-        {
-            std::unique_lock lock(s.mutex);
-            if (s.finished.wait_for(lock, std::chrono::milliseconds(10), [&s] { return s.running == 0; })) break;
+    // The windows may end the program from inside the pump: the workers are stopped and joined
+    // before that goes on.
+    try {
+        for (;;) {
+            {
+                std::unique_lock lock(s.mutex);
+                if (s.finished.wait_for(lock, std::chrono::milliseconds(10), [&s] { return s.running == 0; })) break;
+            }
+            core::pumpEvents(g);
+            if (core::requestPending(g)) s.stop = true;
         }
-        core::pumpEvents(g);
-        if (core::requestPending(g)) s.stop = true;
+    } catch (...) {
+        s.stop = true;
+        for (std::thread& t : pool) t.join();
+        throw;
     }
     for (std::thread& t : pool) t.join();
     return !s.stop;

@@ -4,6 +4,7 @@
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "core/scoring.h"
 #include "core/setup_file.h"
 #include "core/wait.h"
+#include "menus/card_play_choice.h"
 #include "menus/option_look.h"
 
 namespace menus {
@@ -63,6 +65,10 @@ CardOptions::CardOptions(core::GameState& g, QWidget* parent, bool sizeForced) :
     scoring.rows->addWidget(caption(g, "Scoring"));
     makeOptions<3>(g, scoring.rows, this, ScoringOption, "ScoringOption",
                    {"Rubber ", "Chicago - 2nd, 3rd dealer vulnerable", "Chicago - 2nd, 3rd dealer not vulnerable"});
+
+    // ---- The expert card play (menus/card_play_choice.h) ----
+    addCardPlayChoice(g, this, LEFT, 5250, COLUMN);
+    // ---- end of the expert card play ----
 
     QAbstractButton* ok = continueButton(g, this, RIGHT + COLUMN - 1335, 5220);
     connect(ok, &QAbstractButton::clicked, this, [this] { continueClicked(); });
@@ -124,6 +130,9 @@ void CardOptions::continueClicked() {
         g.rubberScoring = 1;
         core::clearScoreCard(g);
     });
+    // ---- The expert card play, in its own file ----
+    if (auto* list = findChild<QComboBox*>("CardPlayCombo")) storeCardPlayChoice(g, list);
+    // ---- end of the expert card play ----
     core::saveFile(g);
     accept();
 }

@@ -182,10 +182,22 @@ TEST(ExpertPlay, ARequestEndsTheThinking) {
         if (++pumps == 1) g.menuRequested = YES;
     };
     expert::Options o;
-    o.layouts = 2000;
+    o.layouts = 300;
     o.threads = 1;
     expert::Decision d;
     EXPECT_EQ(expert::chooseCard(g, turnOf(g, seatToPlay(g)), o, &d), 0);
     EXPECT_TRUE(d.stopped);
     EXPECT_GE(pumps, 1);
+}
+
+TEST(ExpertPlay, AWindowEndingTheProgramMidThoughtStopsTheWorkersFirst) {
+    const std::optional<GameState> start = midHand(5, 2);
+    ASSERT_TRUE(start);
+    GameState g = *start;
+    struct Closed {};
+    g.frontend.pumpEvents = [] { throw Closed{}; };
+    expert::Options o;
+    o.layouts = 300;
+    o.threads = 2;
+    EXPECT_THROW(expert::chooseCard(g, turnOf(g, seatToPlay(g)), o), Closed);
 }
