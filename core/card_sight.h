@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace core {
 
@@ -14,6 +15,20 @@ struct CardSight {
     // Some card appears twice, a rank lies outside 0..15 or a suit outside 0..7, or the trick
     // number outside 0..13 (never so in play): the plain counts answer every question.
     bool irregular = false;
+};
+
+// The sight of the position a decision is being made on, held in the record while the decision
+// lasts. It belongs to that record alone: a copy of the record (a scratch position, a layout dealt
+// anew) starts without it, so that nothing asks a copy's questions of another position's cards.
+struct DecisionSight {
+    std::optional<CardSight> view;
+
+    DecisionSight() = default;
+    DecisionSight(const DecisionSight&) {}
+    DecisionSight& operator=(const DecisionSight&) {
+        view.reset();
+        return *this;
+    }
 };
 
 }  // namespace core

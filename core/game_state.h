@@ -145,7 +145,7 @@ struct GameState {
 
     // The cards as they lie while the card-play driver decides a card (empty otherwise): the
     // outstanding-card queries read it instead of the trick tables. Never kept past the decision.
-    std::optional<CardSight> decisionSight;
+    DecisionSight decisionSight;
 
     // ---- Card-play engine's hand-long memory ----
     i16 longSuit1 = 0, longSuit2 = 0;

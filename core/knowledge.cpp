@@ -100,7 +100,7 @@ int countOutstanding(const GameState& g, int seat, int rank, int suit) {
 }  // namespace
 
 int higherOutstanding(const GameState& g, int seat, int rank, int suit) {
-    if (g.decisionSight) return higherOutstanding(g, *g.decisionSight, seat, rank, suit);
+    if (g.decisionSight.view) return higherOutstanding(g, *g.decisionSight.view, seat, rank, suit);
     return countOutstanding(g, seat, rank, suit);
 }
 

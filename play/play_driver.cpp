@@ -97,9 +97,9 @@ int decide(GameState& g, const Turn& t) {
     const core::CardSight sight = t.cards ? *t.cards : core::cardSight(g);
     struct Scope {
         GameState& g;
-        ~Scope() { g.decisionSight.reset(); }
+        ~Scope() { g.decisionSight.view.reset(); }
     } scope{g};
-    g.decisionSight = sight;
+    g.decisionSight.view = sight;
     suitCounts(g, t.seat, sight);
     int slot = legalChoice(g, t, dispatch(g, t));
     if (slot == 0 || core::requestPending(g)) return 0;

@@ -459,3 +459,20 @@ TEST(Knowledge, CountsFromTheSightAreTheCountsCardByCard) {
         }
     }
 }
+
+TEST(Knowledge, ACopyOfTheRecordAsksItsOwnCards) {
+    // While a decision is made the record holds its sight; a copy (a scratch position, a layout
+    // dealt anew) starts without it and counts from its own tables.
+    Hand h(SPOTS, SOUTH, SPADES);
+    h.g.decisionSight.view = cardSight(h.g);
+    GameState copy = h.g;
+    EXPECT_FALSE(copy.decisionSight.view.has_value());
+    const int suit = h.g.handSuit[1][WEST];
+    const int before = higherOutstanding(h.g, WEST, 1, suit);
+    copy.handRank[1][WEST] = 0;  // a different position: West no longer holds that card
+    EXPECT_EQ(higherOutstanding(copy, WEST, 1, suit), before + 1);
+    GameState assigned;
+    assigned = h.g;
+    EXPECT_FALSE(assigned.decisionSight.view.has_value());
+    EXPECT_TRUE(h.g.decisionSight.view.has_value());
+}
