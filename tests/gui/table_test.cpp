@@ -126,9 +126,12 @@ static QRect inkOf(QLabel* label) {
 }
 
 TEST(TableScaling, CardKeyLabelsAreDrawnBelowSouthsCards) {
-    for (auto [w, h] : {std::pair{640, 480}, std::pair{1024, 768}, std::pair{1600, 1200}, std::pair{1920, 1080}}) {
+    for (auto [w, h] : {std::pair{640, 480}, std::pair{640, 456}, std::pair{1024, 768}, std::pair{1024, 744},
+                        std::pair{1600, 1200}, std::pair{1600, 1176}, std::pair{1920, 1080}})
+      for (int cardSize : {0, 1, 2}) {
         GameState g;
         useScreen(g, w, h);
+        g.cardSize = static_cast<i16>(cardSize);
         CardTable t(g);
         for (QLabel* l : t.Fcardlabel) {
             const QRect ink = inkOf(l);
