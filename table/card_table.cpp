@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
-#include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -148,8 +147,35 @@ QFont designFont(const char* family, double points, double scale, bool bold, boo
     return f;
 }
 
-QLabel* makeLabel(QWidget* parent, const QString& name, const QFont& font) {
-    auto* l = new QLabel(parent);
+// A label whose text has a one-pixel rim of another colour, so that it reads on a busy ground.
+class RimmedLabel : public QLabel {
+public:
+    explicit RimmedLabel(QWidget* parent) : QLabel(parent) { setContentsMargins(1, 1, 1, 1); }
+    void setRim(QColor c) {
+        rim_ = c;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setFont(font());
+        const QRect r = contentsRect();
+        const int flags = static_cast<int>(alignment());
+        p.setPen(rim_);
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (dx != 0 || dy != 0) p.drawText(r.translated(dx, dy), flags, text());
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawText(r, flags, text());
+    }
+
+private:
+    QColor rim_{0xFF, 0xFF, 0xFF};
+};
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QFont& font, bool rimmed = false) {
+    QLabel* l = rimmed ? new RimmedLabel(parent) : new QLabel(parent);
     l->setObjectName(name);
     l->setFont(font);
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -236,8 +262,8 @@ void CardTable::buildControls() {
     static const double msgX[] = {0, 5655, 9420, 4710}, msgY[] = {1515, 0, 1515, 5160};
     static const Anchor msgKind[] = {Anchor::Left, Anchor::Centre, Anchor::Right, Anchor::Centre};
     for (int i = 0; i < 4; ++i) {
-        messagelabel[i] =
-            makeLabel(this, QString("messagelabel%1").arg(i), designFont(SERIF, 15.75, g.fontScale, true, false, true));
+        messagelabel[i] = makeLabel(this, QString("messagelabel%1").arg(i),
+                                    designFont(SERIF, 15.75, g.fontScale, true, false, true), i == 1);
         messageAnchor_[i] = {scaledX(g, msgX[i]), i == 3 ? southMessageTop(g) : scaledY(g, msgY[i])};
         // North's call is centred over North just below the name: on the name's own line even a
         // short call would run into the name or the score box.
@@ -466,13 +492,10 @@ void CardTable::applyTextColours() {
     for (QLabel* l : scorelabel) setColour(l, c.text);
     for (QLabel* l : namelabel) setColour(l, c.names);
     setColour(Bidlabel, c.contract);
-    // North's call lies partly over North's backs: a soft rim of the opposite brightness keeps
-    // it readable there.
-    auto* rim = new QGraphicsDropShadowEffect(messagelabel[1]);
-    rim->setOffset(0, 0);
-    rim->setBlurRadius(std::max(4, fontPixels(2, g.fontScale)));
-    rim->setColor(c.text.lightness() < 128 ? QColor(0xFF, 0xFF, 0xFF) : QColor(0x00, 0x00, 0x00));
-    messagelabel[1]->setGraphicsEffect(rim);
+    // North's call lies partly over North's backs: a rim of the opposite brightness keeps it
+    // readable there.
+    if (auto* north = dynamic_cast<RimmedLabel*>(messagelabel[1]))
+        north->setRim(c.text.lightness() < 128 ? QColor(0xFF, 0xFF, 0xFF) : QColor(0x00, 0x00, 0x00));
 }
 
 void CardTable::placeLabel(QLabel* label, int x, int y, Anchor anchor) {

@@ -198,6 +198,8 @@ void ScoreCard::show(bool waitForClick) {
     panel_->setPixmap(QPixmap::fromImage(picture_));
     panel_->raise();
     panel_->show();
+    // West's name reaches under the card's left edge: it stays in front, to be read.
+    if (auto* west = table_->findChild<QWidget*>(QStringLiteral("namelabel0"), Qt::FindDirectChildrenOnly)) west->raise();
     QApplication::restoreOverrideCursor();
     if (!waitForClick) return;
     core::messageBox(g_, "      click to continue", "score card review", core::Icon::None, core::Buttons::Ok);

@@ -160,3 +160,27 @@ TEST(TableBook, TextAndReviewMenuGrowWithTheScreen) {
     EXPECT_GE(menu1600, menu1024 * 1.4);
     EXPECT_EQ(menu640, menu1024);
 }
+
+// After a hand the score card lies on the table beside the end-of-hand window: every label it
+// reaches over stays in front of it.
+TEST(TableBook, TheScoreCardAfterAHandCoversNoLabel) {
+    for (const Screen& s : SCREENS) {
+        FullTable x(s.w, s.h);
+        CardTable& t = x.t();
+        t.firstActivation();
+        x.g.gameState = 0;
+        x.g.frontend.showScoreCard(false);
+        QWidget* panel = t.findChild<QWidget*>("ScoreCardPanel");
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(panel->isVisibleTo(&t));
+        while (panel->parentWidget() != &t) panel = panel->parentWidget();
+        std::vector<QWidget*> readable = {t.Bidlabel, static_cast<QWidget*>(t.reviewbutton)};
+        for (QLabel* l : t.namelabel) readable.push_back(l);
+        for (QLabel* l : t.scorelabel) readable.push_back(l);
+        const QList<QObject*> order = t.children();
+        for (QWidget* w : readable) {
+            if (!w->geometry().intersects(panel->geometry())) continue;
+            EXPECT_GT(order.indexOf(w), order.indexOf(panel)) << s.w << "x" << s.h << " " << w->objectName().toStdString();
+        }
+    }
+}
