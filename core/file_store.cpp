@@ -121,13 +121,9 @@ bool replaceFile(const std::string& path, const std::string& bytes, WriteError* 
     const std::string folder = target.parent_path().empty() ? "." : target.parent_path().string();
     // A name of its own for every writer, however many copies of the game save into the folder;
     // short enough that the longest file name still leaves room for it.
-    std::string name = "." + target.filename().string().substr(0, 32) + "-XXXXXX.tmp";
-    std::string temp = folder + "/" + name;
-    std::vector<char> buffer(temp.begin(), temp.end());
-    buffer.push_back('\0');
-    const int fd = ::mkostemps(buffer.data(), 4, O_CLOEXEC);
+    std::string temp = folder + "/." + target.filename().string().substr(0, 32) + "-XXXXXX.tmp";
+    const int fd = ::mkostemps(temp.data(), 4, O_CLOEXEC);  // fills in the XXXXXX
     if (fd < 0) return fail(error, errno, 1);
-    temp = buffer.data();
 
     struct stat old {};
     const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : newFileMode();
