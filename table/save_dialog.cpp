@@ -198,8 +198,11 @@ bool SaveDialog::activate() {
 std::string SaveDialog::chosenName() const { return trimmed(name_->text().toStdString()); }
 
 bool SaveDialog::gameExists(const std::string& name) const {
+    // Without a user folder there are no saved games, and a bare name would be a file of the
+    // current folder, which is never ours to touch.
+    const std::string folder = core::savedGamesFolder(g_);
     std::error_code ec;
-    return fs::is_regular_file(core::savedGamesFolder(g_) + name, ec);
+    return !folder.empty() && fs::is_regular_file(folder + name, ec);
 }
 
 bool SaveDialog::nameRefused(const std::string& name) {

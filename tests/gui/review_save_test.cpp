@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 #include "core/saved_game.h"
 #include "core/setup_file.h"
@@ -131,6 +132,25 @@ TEST(SaveDialog, AnUnsafeNameIsRefusedForSavingLoadingAndDeleting) {
             }
         }
     }
+}
+
+TEST(SaveDialog, WithoutAUserFolderDeleteNeverReachesAFileOfTheCurrentFolder) {
+    ReviewTable x;
+    const fs::path here = fs::current_path();
+    const fs::path elsewhere = fs::path(::testing::TempDir()) / ("no_user_folder_" + std::to_string(getpid()));
+    fs::create_directories(elsewhere);
+    fs::current_path(elsewhere);
+    std::ofstream("victim") << "the user's own file";
+    x.g.userFolder.clear();  // the options and saved games cannot be kept this time
+    runDialog(dialogOf(x), SaveDialog::Purpose::Save, [&](SaveDialog& dlg) {
+        dlg.nameBox()->setText("victim");
+        QTest::mouseClick(dlg.deleteButton(), Qt::LeftButton);
+    });
+    EXPECT_TRUE(fs::exists("victim"));
+    ASSERT_FALSE(x.boxes.empty());
+    EXPECT_EQ(x.boxes.back(), "never mind: I could not delete this file");
+    fs::current_path(here);
+    fs::remove_all(elsewhere);
 }
 
 TEST(SaveDialog, TheListTheButtonsAndEveryMessage) {
