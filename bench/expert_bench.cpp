@@ -4,7 +4,9 @@
 // the time per card. One iteration is one hand.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 
 #include "analysis/double_dummy.h"
 #include "analysis/played_hand.h"
@@ -100,11 +102,34 @@ void BM_RulesPlay(benchmark::State& state) {
 }
 BENCHMARK(BM_RulesPlay)->Unit(benchmark::kMillisecond)->Iterations(40);
 
+// Args: layouts, worker threads (0: all the solver's). The card times are those of the cards
+// the expert weighed (a forced card takes no time): median, 95th percentile and the longest;
+// fellBack is the share of those decisions whose layouts held only the auction's earlier rounds.
 void BM_ExpertPlay(benchmark::State& state) {
     expert::Options o;
     o.layouts = static_cast<int>(state.range(0));
-    playHands(state, [&o](core::GameState& g, const play::Turn& t) { return expert::chooseCard(g, t, o); });
+    o.threads = static_cast<int>(state.range(1));
+    std::vector<double> weighed;
+    long fellBack = 0;
+    playHands(state, [&o, &weighed, &fellBack](core::GameState& g, const play::Turn& t) {
+        expert::Decision d;
+        const auto start = std::chrono::steady_clock::now();
+        const int slot = expert::chooseCard(g, t, o, &d);
+        if (d.layouts > 0) {
+            weighed.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            fellBack += d.fellBack;
+        }
+        return slot;
+    });
+    std::sort(weighed.begin(), weighed.end());
+    if (weighed.empty()) return;
+    state.counters["p50ms"] = weighed[weighed.size() / 2];
+    state.counters["p95ms"] = weighed[weighed.size() * 95 / 100];
+    state.counters["maxms"] = weighed.back();
+    state.counters["fellBack"] = static_cast<double>(fellBack) / static_cast<double>(weighed.size());
 }
-BENCHMARK(BM_ExpertPlay)->Arg(16)->Arg(48)->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_ExpertPlay)->Args({16, 0})->Args({48, 0})->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_ExpertPlay)->Args({48, 4})->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ExpertPlay)->Args({48, 1})->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
