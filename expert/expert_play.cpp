@@ -128,21 +128,22 @@ std::string oneDecimal(double x) {
 }
 
 std::string explanationOf(const Decision& d, bool declaring, const std::string& rulesLines, bool rulesCard) {
-    const std::string of = std::to_string(d.layouts);
-    const std::string goal = declaring ? "this card makes the contract" : "this card beats the contract";
     if (d.nextReached < 0) return rulesLines;
-    if (d.reached == 0) {
-        return std::string("No likely layout lets\r\n") + (declaring ? "the contract make:" : "the defence beat it:") +
-               "\r\nthis card takes the most\r\ntricks, " + oneDecimal(d.average) + " on average\r\nagainst " +
-               oneDecimal(d.nextAverage) + " for the next best";
-    }
-    std::string text = "In " + std::to_string(d.reached) + " of " + of + " likely layouts\r\n" + goal;
+    const std::string average = oneDecimal(d.average), next = oneDecimal(d.nextAverage);
+    std::string text;
+    if (d.reached == 0)
+        text = std::string("No likely layout lets\r\n") + (declaring ? "the contract make" : "the defence beat it");
+    else
+        text = "In " + std::to_string(d.reached) + " of " + std::to_string(d.layouts) + " likely layouts\r\n" +
+               (declaring ? "this card makes the contract" : "this card beats the contract");
     if (d.reached > d.nextReached) return text + "\r\nagainst " + std::to_string(d.nextReached) + " for the next best";
-    if (d.average > d.nextAverage + 1e-9)
-        return text + ",\r\nas the next best does,\r\nand takes " + oneDecimal(d.average) + " tricks\r\non average against " +
-               oneDecimal(d.nextAverage);
-    text += ",\r\nas the next best does";
-    return rulesCard ? text + ":\r\n" + rulesLines : text;
+    if (average != next)
+        return text + (d.reached == 0 ? ":\r\nthis card takes the most\r\ntricks, " : ",\r\nand takes ") + average +
+               (d.reached == 0 ? " on average\r\nagainst " : " tricks\r\non average, against ") + next +
+               (d.reached == 0 ? " for the next best" : "\r\nfor the next best");
+    if (rulesCard) return text + (d.reached == 0 ? ";\r\nthe next best does as well:\r\n" : ",\r\nas the next best does:\r\n") + rulesLines;
+    return text + (d.reached == 0 ? ";\r\nthe next best does as well,\r\n" : ",\r\nas the next best does,\r\n") +
+           "where the rules' card\r\ndoes less well";
 }
 
 }  // namespace
