@@ -424,6 +424,10 @@ void CardTable::buildMenu() {
     trumpsLeft = mnuReview->addAction("Trumps on Left");
     trumpsRight = mnuReview->addAction("Trumps on Right");
     arrangementEnd = mnuReview->addSeparator();
+    sortLeftToRight->setObjectName("mnuSortLeftToRight");
+    trumpsStandard->setObjectName("mnuTrumpsStandard");
+    trumpsLeft->setObjectName("mnuTrumpsLeft");
+    trumpsRight->setObjectName("mnuTrumpsRight");
     for (QAction* a : {sortLeftToRight, trumpsStandard, trumpsLeft, trumpsRight}) {
         a->setCheckable(true);
         connect(a, &QAction::triggered, this, [this, a] { arrangementChosen(a); });

@@ -119,6 +119,15 @@ void attachTableWindows(CardTable& t) {
     // The review rows first: the explanation windows put their own rows among them.
     installReviewMenu(t, entry);
     installExplanations(g, &t, t.mnuReview);
+    // The double-dummy review stands with the other reviews, after the score card's.
+    QAction* doubleDummy = t.mnuReview->findChild<QAction*>(QStringLiteral("mnuDoubleDummy"));
+    QAction* scoreCard = t.mnuReview->findChild<QAction*>(QStringLiteral("mnuScoreCard"));
+    const QList<QAction*> rows = t.mnuReview->actions();
+    const qsizetype afterScoreCard = rows.indexOf(scoreCard) + 1;
+    if (doubleDummy && scoreCard && afterScoreCard < rows.size()) {
+        t.mnuReview->removeAction(doubleDummy);
+        t.mnuReview->insertAction(rows[afterScoreCard], doubleDummy);
+    }
     // The book lies clear of the labels and of the board the player bids on.
     if (auto* book = t.findChild<BiddingBook*>(QStringLiteral("BiddingBook")))
         book->homeArea = [&t, entry] { return t.bookRoom(entry->controlsRect(entry->style())); };

@@ -54,6 +54,10 @@ TEST(ReviewMenu, ThePartsRowsStandInTheirGroupsInOrder) {
         groupEnd = previous;
     }
     EXPECT_TRUE(x.row("mnuScoreTable")->isCheckable());
+    // The double-dummy review stands with the reviews, right after the score card's.
+    EXPECT_EQ(all.indexOf("Review DOUBLE DUMMY"), all.indexOf("Review SCORE CARD") + 1);
+    for (const char* name : {"mnuSortLeftToRight", "mnuTrumpsStandard", "mnuTrumpsLeft", "mnuTrumpsRight"})
+        EXPECT_NE(x.row(name), nullptr) << name;
 }
 
 // ---------------------------------------------------------------- Review BIDS made
