@@ -1,6 +1,7 @@
 #include "table/help_viewer.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPointer>
@@ -29,6 +30,53 @@ void forget() {
     w.erase(std::remove_if(w.begin(), w.end(), [](const QPointer<QWidget>& p) { return p.isNull(); }), w.end());
 }
 
+// A modal window that opens over a help window (the end of a hand shows its window again after
+// Help was chosen from the review) would leave the help behind it, unable to take a click. The
+// help moves onto that window while it is up, so it stays in front and usable, and goes back to
+// the window it was opened from when the modal window goes.
+class FollowsModalWindows : public QObject {
+public:
+    FollowsModalWindows(QWidget* help, QWidget* owner) : QObject(help), help_(help), owner_(owner) {
+        setObjectName(QStringLiteral("followsModalWindows"));
+        help->installEventFilter(this);
+    }
+    QWidget* owner() const { return owner_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched == help_ && e->type() == QEvent::WindowBlocked) {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal && modal != help_->parentWidget()) {
+                modal->installEventFilter(this);
+                moveOnto(modal);
+            }
+        } else if (watched != help_ && e->type() == QEvent::Hide && watched == help_->parentWidget()) {
+            watched->removeEventFilter(this);
+            moveOnto(owner_);
+        }
+        return false;
+    }
+
+private:
+    void moveOnto(QWidget* window) {
+        const QRect place = help_->geometry();
+        const bool shown = help_->isVisible();
+        help_->setParent(window, help_->windowFlags());
+        help_->setGeometry(place);
+        if (shown) help_->show();
+    }
+
+    QWidget* help_;
+    QPointer<QWidget> owner_;
+};
+
+// The window a help window was opened from, wherever it stands now.
+QWidget* ownerOf(QWidget* help) {
+    return static_cast<FollowsModalWindows*>(help->findChild<QObject*>(QStringLiteral("followsModalWindows"),
+                                                                      Qt::FindDirectChildrenOnly))
+        ->owner();
+}
+
 // The page in the browser, or a line that says what is missing.
 void openPage(QTextBrowser* browser, const QString& path) {
     if (QFileInfo(path).isFile()) {
@@ -44,6 +92,7 @@ QWidget* makeWindow(QWidget* parent) {
     auto* w = new QWidget(parent ? parent->window() : nullptr, Qt::Window);
     w->setObjectName(QStringLiteral("helpWindow"));
     w->setAttribute(Qt::WA_DeleteOnClose);
+    new FollowsModalWindows(w, parent ? parent->window() : nullptr);
     w->setWindowTitle(QStringLiteral("Dududu Help"));
     auto* browser = new QTextBrowser(w);
     browser->setObjectName(QStringLiteral("helpBrowser"));
@@ -97,7 +146,7 @@ QWidget* showHelp(const core::GameState& g, QWidget* parent, const std::string& 
     QWidget* w = nullptr;
     QWidget* owner = parent ? parent->window() : nullptr;
     for (const QPointer<QWidget>& p : helpWindows())
-        if (p && p->parentWidget() == owner) w = p;
+        if (p && ownerOf(p) == owner) w = p;
     if (!w) {
         w = makeWindow(parent);
         helpWindows().emplace_back(w);

@@ -1,9 +1,11 @@
 // The review menu's rows: their order, the review of the bids, the hand commands (replay, abort,
 // load) and help.
 #include <QAction>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextBrowser>
@@ -195,6 +197,36 @@ TEST(Help, TheRowPutsTheFrontWindowsAwayAndOpensTheIndex) {
     EXPECT_EQ(table::openHelpWindows(), 2);
     ASSERT_TRUE(x.f.closeHelp);
     x.f.closeHelp();
+    EXPECT_EQ(table::openHelpWindows(), 0);
+}
+
+// Help chosen from the review at the end of a hand: the end-of-hand window then opens again, modal,
+// and the help must stay in front of it and answer its buttons.
+TEST(Help, AModalWindowOverTheTableLeavesTheHelpInFrontAndAnswering) {
+    ReviewTable x;
+    x.row("mnuHelp")->trigger();
+    auto* help = x.child<QWidget>("helpWindow");
+    ASSERT_NE(help, nullptr);
+    QDialog endOfHand(&x.t());
+    endOfHand.setWindowModality(Qt::ApplicationModal);
+    endOfHand.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->parentWidget(), &endOfHand);
+
+    // When the modal window goes the help is the table's again, where it was.
+    const QRect place = help->geometry();
+    endOfHand.hide();
+    QApplication::processEvents();
+    EXPECT_EQ(help->parentWidget(), x.t().window());
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->geometry(), place);
+    x.row("mnuHelp")->trigger();
+    EXPECT_EQ(table::openHelpWindows(), 1);
+
+    endOfHand.show();
+    QApplication::processEvents();
+    QTest::mouseClick(help->findChild<QPushButton*>("helpClose"), Qt::LeftButton);
     EXPECT_EQ(table::openHelpWindows(), 0);
 }
 
