@@ -148,10 +148,7 @@ char* writeHandByRanks(const GameState& g, int seat, char* out) {
 
 }  // namespace
 
-std::string dealToText(const GameState& g) {
-    // Each slot gives at most one rank letter: "N:", four hands of 13 letters and 3 dots, 3 spaces.
-    std::array<char, 2 + 4 * 16 + 3> text;
-    char* out = text.data();
+char* writeDealText(const GameState& g, char* out) {
     *out++ = 'N';
     *out++ = ':';
     int seat = NORTH;
@@ -181,7 +178,12 @@ std::string dealToText(const GameState& g) {
             }
         }
     }
-    return std::string(text.data(), out);
+    return out;
+}
+
+std::string dealToText(const GameState& g) {
+    std::array<char, DEAL_TEXT_MAX> text;
+    return std::string(text.data(), writeDealText(g, text.data()));
 }
 
 }  // namespace core

@@ -20,6 +20,11 @@ int firstSeatOfDeal(const std::string& text);
 // The hands as dealt (played cards included), North first.
 std::string dealToText(const GameState& g);
 
+// dealToText written into out, which has room for DEAL_TEXT_MAX characters; returns the end.
+// Each slot gives at most one rank letter: "N:", four hands of 13 letters and 3 dots, 3 spaces.
+constexpr int DEAL_TEXT_MAX = 2 + 4 * 16 + 3;
+char* writeDealText(const GameState& g, char* out);
+
 std::string cardText(int rank, int suit);
 // Returns false when the text is not a card.
 bool parseCard(const std::string& text, int& rank, int& suit);

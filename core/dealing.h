@@ -2,6 +2,9 @@
 // refusing drawn cards with a probability set by the bias. Every deal is a deal of the full pack.
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "core/game_state.h"
 
 namespace core {
@@ -9,11 +12,24 @@ namespace core {
 // suitSkew and highCardSkew from dealSkew and skewBias.
 void prepareSkewTables(GameState& g);
 
-// Deals 13 cards to each seat from a full deck by the skew tables, and sorts each hand for
-// display. Uses the record's generator; seeding is the caller's business.
+// The cards of a deal by deck index, in the order drawn, and the seat dealt first; each seat in
+// turn takes the next 13.
+struct DrawnDeal {
+    std::array<std::uint8_t, 52> cards;
+    std::uint8_t first;
+};
+
+// Draws a deal by the skew tables from the record's generator; the record keeps no card of it.
+DrawnDeal drawDeal(GameState& g);
+
+// Puts a drawn deal into the hand slots, each hand in the order drawn, and empties the deck.
+void placeDeal(GameState& g, const DrawnDeal& d);
+
+// Deals 13 cards to each seat from a full deck by the skew tables, each hand in the order drawn.
+// Uses the record's generator; seeding is the caller's business.
 void dealCards(GameState& g);
 
-// A new deal: the skew tables, then the cards. The loop calls it at each new deal, after the hand
+// A new deal: the skew tables, the cards, then each hand sorted for display. The loop calls it at each new deal, after the hand
 // tables are cleared.
 void dealHands(GameState& g);
 
