@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/deal_text.h"
 #include "core/dealing.h"
@@ -185,6 +186,41 @@ TEST(Dealing, SameSeedSameDeal) {
     EXPECT_EQ(a.handSuit, b.handSuit);
 }
 
+// The generator's sequence and the way the deal takes from it stay as they are: the thousandth
+// deal from a seed, for each kind of skew.
+struct PinnedDeal {
+    const char* options;  // as given to the deal command
+    int dealSkew, bias;
+    std::uint64_t seed;
+    const char* thousandth;
+};
+const PinnedDeal PINNED[] = {
+    {"--seed 1", FOR_YOU, 0, 1, "N:J82.AT753.T.Q942 A7543.K84.J93.K6 KQ.96.AKQ76.AJ85 T96.QJ2.8542.T73"},
+    {"--seed 2 --skew long --bias 80", ON | LONG | FOR_YOU, 80, 2,
+     "N:J32.KQJ6.AQ9632. A94.T975.T85.AT6 KQT876.A42..KJ83 5.83.KJ74.Q97542"},
+    {"--seed 3 --skew high --skew-for all --bias -60", ON | HIGH | FOR_ALL, -60, 3,
+     "N:Q2.A94.AKQ73.J92 KT84.7.JT982.A74 J963.KT865.54.Q5 A75.QJ32.6.KT863"},
+    {"--seed 4 --skew both --skew-for you-and-partner --bias 100", ON | LONG | HIGH | FOR_US, 100, 4,
+     "N:J74.KQ93.Q8643.3 T92.J864.A95.QT8 AQ.A5..AKJ976542 K8653.T72.KJT72."},
+};
+
+std::vector<std::string> gameDeals(const PinnedDeal& p, int count) {
+    GameState g;
+    g.rng.seed(p.seed);
+    g.dealSkew = static_cast<i16>(p.dealSkew);
+    g.skewBias = static_cast<i16>(p.bias);
+    std::vector<std::string> deals;
+    for (int n = 0; n < count; ++n) {
+        dealHands(g);
+        deals.push_back("{\"deal\":\"" + dealToText(g) + "\"}");
+    }
+    return deals;
+}
+
+TEST(Dealing, TheThousandthDealOfASeedStaysTheSame) {
+    for (const PinnedDeal& p : PINNED) EXPECT_EQ(gameDeals(p, 1000).back(), std::string("{\"deal\":\"") + p.thousandth + "\"}") << p.options;
+}
+
 namespace {
 
 // Runs the headless tool; returns its exit code and fills the output (stdout and stderr).
@@ -234,4 +270,44 @@ TEST(DealCommand, RefusesBadValues) {
         EXPECT_EQ(runTool(args, out), 2) << args;
         EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << args << ": " << out;
     }
+}
+
+TEST(DealCommand, PrintsTheGameDealsInOrderWhateverTheCount) {
+    if (!std::filesystem::exists(DUDUDU_AUTO)) GTEST_SKIP() << "dududu-auto is not built";
+    // Counts below, at and above one batch of the command, and one that is no multiple of it.
+    constexpr int MOST = 20000;
+    for (const PinnedDeal& p : PINNED) {
+        const std::vector<std::string> expected = gameDeals(p, MOST);
+        for (int count : {1, 8191, 8192, 8193, MOST}) {
+            std::string out;
+            ASSERT_EQ(runTool("deal --count " + std::to_string(count) + " " + p.options, out), 0) << out;
+            std::istringstream lines(out);
+            int n = 0;
+            for (std::string line; std::getline(lines, line); ++n) {
+                ASSERT_LT(n, count) << p.options;
+                ASSERT_EQ(line, expected[n]) << p.options << ", deal " << n + 1 << " of " << count;
+            }
+            EXPECT_EQ(n, count) << p.options;
+        }
+    }
+}
+
+TEST(DealCommand, AWriteThatFailsEndsWithAMessage) {
+    if (!std::filesystem::exists(DUDUDU_AUTO)) GTEST_SKIP() << "dududu-auto is not built";
+    // Standard output closed, or a device that is always full; small counts and threaded ones.
+    for (const char* to : {">&-", ">/dev/full"})
+        for (const char* count : {"10", "100000"}) {
+            // Under a time bound: a tool that hung on the failed write would be ended (124), not pass.
+            const std::string command =
+                std::string("timeout 20 '") + DUDUDU_AUTO + "' deal --count " + count + " 2>&1 " + to;
+            FILE* pipe = popen(command.c_str(), "r");
+            ASSERT_NE(pipe, nullptr);
+            std::string out;
+            char buffer[4096];
+            while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+            const int status = pclose(pipe);
+            EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 2) << to << " " << count << ": " << out;
+            EXPECT_EQ(out.rfind("dududu-auto: cannot write the deals: ", 0), 0u) << to << ": " << out;
+            EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << to << ": " << out;
+        }
 }
