@@ -22,15 +22,16 @@ struct DrawnDeal {
 // Draws a deal by the skew tables from the record's generator; the record keeps no card of it.
 DrawnDeal drawDeal(GameState& g);
 
-// Puts a drawn deal into the hand slots, each hand in the order drawn, and empties the deck.
+// Puts a drawn deal into the hand slots, each hand in the order drawn; the deck is left with no
+// rank, as after dealing.
 void placeDeal(GameState& g, const DrawnDeal& d);
 
 // Deals 13 cards to each seat from a full deck by the skew tables, each hand in the order drawn.
 // Uses the record's generator; seeding is the caller's business.
 void dealCards(GameState& g);
 
-// A new deal: the skew tables, the cards, then each hand sorted for display. The loop calls it at each new deal, after the hand
-// tables are cleared.
+// A new deal: the skew tables, the cards, then each hand sorted for display. The loop calls it at
+// each new deal, after the hand tables are cleared.
 void dealHands(GameState& g);
 
 }  // namespace core
