@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -30,21 +31,47 @@ void forget() {
     w.erase(std::remove_if(w.begin(), w.end(), [](const QPointer<QWidget>& p) { return p.isNull(); }), w.end());
 }
 
+// The card table's window, unless that is `except`.
+QWidget* cardTable(const QWidget* except) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != except && w->objectName() == QLatin1String("formbrg")) return w;
+    return nullptr;
+}
+
 // A modal window that opens over a help window (the end of a hand shows its window again after
 // Help was chosen from the review) would leave the help behind it, unable to take a click. The
 // help moves onto that window while it is up, so it stays in front and usable, and goes back to
-// the window it was opened from when the modal window goes.
+// the window it was opened from when the modal window goes. When the window it was opened from
+// goes (the main menu closes as the game starts), the help stays open and belongs to the card table.
 class FollowsModalWindows : public QObject {
 public:
     FollowsModalWindows(QWidget* help, QWidget* owner) : QObject(help), help_(help), owner_(owner) {
         setObjectName(QStringLiteral("followsModalWindows"));
         help->installEventFilter(this);
+        if (owner) owner->installEventFilter(this);
     }
     QWidget* owner() const { return owner_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
-        if (watched == help_ && e->type() == QEvent::WindowBlocked) {
+        if (waitingForTable_) {
+            if (e->type() == QEvent::Show && watched->isWidgetType() && watched->objectName() == QLatin1String("formbrg"))
+                belongTo(static_cast<QWidget*>(watched));
+            return false;
+        }
+        if (watched == owner_ && watched != help_->parentWidget()) return false;
+        if (watched == owner_ && e->type() == QEvent::Hide) {
+            owner_->removeEventFilter(this);
+            if (QWidget* table = cardTable(owner_)) {
+                belongTo(table);
+            } else {
+                // The table is not made yet: the help waits on its own until the table shows.
+                owner_ = nullptr;
+                moveOnto(nullptr);
+                waitingForTable_ = true;
+                qApp->installEventFilter(this);
+            }
+        } else if (watched == help_ && e->type() == QEvent::WindowBlocked) {
             QWidget* modal = QApplication::activeModalWidget();
             if (modal && modal != help_->parentWidget()) {
                 modal->installEventFilter(this);
@@ -58,6 +85,16 @@ protected:
     }
 
 private:
+    void belongTo(QWidget* table) {
+        if (waitingForTable_) qApp->removeEventFilter(this);
+        waitingForTable_ = false;
+        owner_ = table;
+        table->installEventFilter(this);
+        moveOnto(table);
+        // The table comes to the front as it opens; the help goes in front of it once it stands.
+        QTimer::singleShot(0, help_, [help = help_] { help->raise(); });
+    }
+
     void moveOnto(QWidget* window) {
         const QRect place = help_->geometry();
         const bool shown = help_->isVisible();
@@ -68,6 +105,7 @@ private:
 
     QWidget* help_;
     QPointer<QWidget> owner_;
+    bool waitingForTable_ = false;
 };
 
 // The window a help window was opened from, wherever it stands now.

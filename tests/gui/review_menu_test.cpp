@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFrame>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -228,6 +229,51 @@ TEST(Help, AModalWindowOverTheTableLeavesTheHelpInFrontAndAnswering) {
     QApplication::processEvents();
     QTest::mouseClick(help->findChild<QPushButton*>("helpClose"), Qt::LeftButton);
     EXPECT_EQ(table::openHelpWindows(), 0);
+}
+
+// The getting-started page says to press Start Game; the main menu it was opened from then closes,
+// and the help must stay open where it was, in front of the table.
+TEST(Help, TheHelpOutlivesTheWindowItWasOpenedFrom) {
+    ReviewTable x;
+    auto* menu = new QWidget;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->show();
+    ASSERT_TRUE(x.f.openHelp);
+    x.f.openHelp(menu);
+    ASSERT_EQ(table::openHelpWindows(), 1);
+    QPointer<QWidget> help = menu->findChild<QWidget*>("helpWindow");
+    ASSERT_FALSE(help.isNull());
+    const QRect place = help->geometry();
+    menu->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(help.isNull());
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->geometry(), place);
+    // It is the table's help now: the table's Help row brings the same window back.
+    EXPECT_EQ(help->parentWidget(), x.t().window());
+    x.row("mnuHelp")->trigger();
+    EXPECT_EQ(table::openHelpWindows(), 1);
+    help->close();
+}
+
+// At the first start the table is made only after the main menu has closed.
+TEST(Help, HelpFromTheFirstMainMenuWaitsForTheTableAndJoinsIt) {
+    GameState g;
+    g.appFolder = std::string(DUDUDU_DATA) + "/";
+    auto* menu = new QWidget;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->show();
+    QPointer<QWidget> help = table::showHelp(g, menu);
+    menu->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(help.isNull());
+    EXPECT_TRUE(help->isVisible());
+    QWidget cardTable;
+    cardTable.setObjectName("formbrg");
+    cardTable.show();
+    EXPECT_EQ(help->parentWidget(), &cardTable);
+    EXPECT_TRUE(help->isVisible());
+    help->close();
 }
 
 TEST(Help, EveryLinkOfThePagesLeadsToAPageAndPlaceThatExist) {
