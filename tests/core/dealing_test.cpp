@@ -13,6 +13,7 @@
 #include "core/deal_text.h"
 #include "core/dealing.h"
 #include "core/encodings.h"
+#include "tool_run.h"
 
 using namespace core;
 
@@ -220,22 +221,6 @@ std::vector<std::string> gameDeals(const PinnedDeal& p, int count) {
 TEST(Dealing, TheThousandthDealOfASeedStaysTheSame) {
     for (const PinnedDeal& p : PINNED) EXPECT_EQ(gameDeals(p, 1000).back(), std::string("{\"deal\":\"") + p.thousandth + "\"}") << p.options;
 }
-
-namespace {
-
-// Runs the headless tool; returns its exit code and fills the output (stdout and stderr).
-int runTool(const std::string& arguments, std::string& output) {
-    const std::string command = std::string("'") + DUDUDU_AUTO + "' " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return -1;
-    output.clear();
-    char buffer[4096];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-    const int status = pclose(pipe);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-}  // namespace
 
 TEST(DealCommand, WritesOneDealALineNorthFirst) {
     if (!std::filesystem::exists(DUDUDU_AUTO)) GTEST_SKIP() << "dududu-auto is not built";

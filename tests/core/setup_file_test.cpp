@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "temp_folder.h"
+#include "tool_run.h"
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -432,14 +433,8 @@ struct ToolRun {
 };
 
 ToolRun runTool(const std::string& arguments) {
-    const std::string command = std::string("'") + DUDUDU_AUTO + "' " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
     ToolRun r{-1, ""};
-    if (!pipe) return r;
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, pipe)) r.out += buffer;
-    const int status = pclose(pipe);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.status = ::runTool(arguments, r.out);
     return r;
 }
 
