@@ -46,8 +46,12 @@ QMessageBox::Icon iconOf(core::Icon icon) {
 
 core::Answer askBox(QtFrontend& f, const std::string& text, const std::string& title, core::Icon icon,
                     core::Buttons buttons) {
+    // A question asked from a modal window (the main menu, Preferences) stands over that window,
+    // so the window does not go behind the table while it waits for the answer.
+    QWidget* over = QApplication::activeModalWidget();
+    if (!over && f.table && f.table->isVisible()) over = f.table;
     QMessageBox box(iconOf(icon), QString::fromStdString(title), QString::fromStdString(text), QMessageBox::NoButton,
-                    f.table && f.table->isVisible() ? f.table : nullptr);
+                    over);
     switch (buttons) {
         case core::Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
         case core::Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;

@@ -1,12 +1,15 @@
 // The card table on the offscreen platform: placements on the screen classes, and whole hands
 // played through the real game loop by clicking the cards and pressing the keys.
 #include <QAction>
+#include <QDialog>
+#include <QTimer>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <memory>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QMenu>
 #include <QPushButton>
@@ -996,4 +999,29 @@ TEST(TableWindow, MissingSheetsLeaveTheCardsWithoutPicturesAndTheTableGoesOn) {
     table::dealAnimation(t);
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(t.cloth.pixelColor(3, 3), table::tableColourOf(g.tableColour));
+}
+
+// A question asked while a modal window is up (the main menu, Preferences) stands over that window,
+// not over the table, so the window stays in sight while the question waits.
+TEST(MessageBoxes, AQuestionFromAModalWindowStandsOverThatWindow) {
+    Table640 x;
+    x.t->show();
+    table::installQtFrontend(x.g, x.f, {});  // the real message boxes again
+    x.f.table = x.t.get();
+    QDialog modal(x.t.get());
+    QWidget* parentSeen = nullptr;
+    bool answered = false;
+    QTimer::singleShot(0, &modal, [&] {
+        QTimer::singleShot(50, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                parentSeen = box->parentWidget();
+                box->button(QMessageBox::No)->click();
+            }
+        });
+        answered = x.g.frontend.messageBox("Really Quit?", "OK?", Icon::Question, Buttons::YesNo) == Answer::No;
+        modal.accept();
+    });
+    modal.exec();
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(parentSeen, &modal);
 }
