@@ -60,21 +60,10 @@ bool seesHand(const GameState& g, int viewer, int seat) {
 }
 
 
-namespace {
+using sight_detail::countAbove;
+using sight_detail::othersKnownVoid;
 
-// The seat knows every other seat holds none of the suit.
-bool othersKnownVoid(const GameState& g, int seat, int suit) {
-    for (int u = 1; u <= 4; ++u)
-        if (u != seat && g.knownVoid[suit][u][seat] != 1) return false;
-    return true;
-}
-
-}  // namespace
-
-namespace {
-
-// higherOutstanding counted from the tables.
-int countOutstanding(const GameState& g, int seat, int rank, int suit) {
+int higherOutstandingCounted(const GameState& g, int seat, int rank, int suit) {
     if (!countable(g, seat, suit)) return 5;
     if (othersKnownVoid(g, seat, suit)) return 0;
 
@@ -95,13 +84,6 @@ int countOutstanding(const GameState& g, int seat, int rank, int suit) {
             n -= (r != 0 && g.handSuit[slot][seat] == suit && r > rank);
         }
     return std::max(n, 0);
-}
-
-}  // namespace
-
-int higherOutstanding(const GameState& g, int seat, int rank, int suit) {
-    if (g.decisionSight.view) return higherOutstanding(g, *g.decisionSight.view, seat, rank, suit);
-    return countOutstanding(g, seat, rank, suit);
 }
 
 namespace {
@@ -166,44 +148,6 @@ CardSight cardSight(const GameState& g) {
     return sight;
 }
 
-namespace {
-
-// Number of bits set in each byte value.
-constexpr std::array<std::uint8_t, 256> BITS_IN_BYTE = [] {
-    std::array<std::uint8_t, 256> bits{};
-    for (int i = 1; i < 256; ++i) bits[i] = static_cast<std::uint8_t>(bits[i / 2] + (i & 1));
-    return bits;
-}();
-
-// Cards in the rank set above `rank` (-1..15).
-int countAbove(std::uint32_t ranks, int rank) {
-    const std::uint32_t x = ranks >> (rank + 1);
-    return BITS_IN_BYTE[x & 0xff] + BITS_IN_BYTE[(x >> 8) & 0xff];
-}
-
-// The questions a regular sight answers (seat 0..4, rank 0..15, suit 1..4); the plain counts
-// answer the rest.
-bool answers(const CardSight& sight, int seat, int rank, int suit) {
-    return !sight.irregular && seat >= 0 && seat <= 4 && suit >= 1 && suit <= 4 && rank >= 0 && rank <= 15;
-}
-
-}  // namespace
-
-int higherOutstanding(const GameState& g, const CardSight& sight, int seat, int rank, int suit) {
-    if (!answers(sight, seat, rank, suit)) return countOutstanding(g, seat, rank, suit);
-    if (othersKnownVoid(g, seat, suit)) return 0;
-    int n = 14 - rank - countAbove(sight.ranks[0][suit], rank);
-    if (n <= 0) return 0;
-    if (seat != 0) n -= countAbove(sight.ranks[seat][suit], rank);
-    return std::max(n, 0);
-}
-
-int higherOutstandingSide(const GameState& g, const CardSight& sight, int seat, int rank, int suit) {
-    if (!answers(sight, seat, rank, suit)) return higherOutstandingSide(g, seat, rank, suit);
-    int n = higherOutstanding(g, sight, seat, rank, suit);
-    if (onDeclaringSide(g, seat)) n -= countAbove(sight.ranks[partnerOf(seat)][suit], rank);
-    return std::max(n, 0);
-}
 
 void movePlayedCard(CardSight& sight, const GameState& g, int seat, int slot) {
     if (sight.irregular) return;
@@ -217,11 +161,6 @@ void movePlayedCard(CardSight& sight, const GameState& g, int seat, int slot) {
     }
     sight.ranks[seat][suit] = static_cast<std::uint16_t>(sight.ranks[seat][suit] & ~bit);
     sight.ranks[0][suit] = static_cast<std::uint16_t>(sight.ranks[0][suit] | bit);
-}
-
-int countInSuit(const GameState& g, const CardSight& sight, int seat, int suit) {
-    if (!validSeat(seat) || !answers(sight, seat, 0, suit)) return countInSuit(g, seat, suit);
-    return countAbove(sight.ranks[seat][suit], -1);
 }
 
 int higherOutstandingSide(const GameState& g, int seat, int rank, int suit) {

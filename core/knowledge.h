@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/encodings.h"
 #include "core/game_state.h"
 
 namespace core {
@@ -37,7 +38,11 @@ inline int countInSuit(const GameState& g, int seat, int suit) {
 // Cards of the suit above `rank` that are neither played nor in the seat's own hand; 0 when the
 // seat knows all three other seats are void in the suit; 5 when the count cannot be made.
 // Seat 0 holds no hand: it counts the cards above `rank` that nobody has played yet.
-int higherOutstanding(const GameState& g, int seat, int rank, int suit);
+// (Answered from the decision's sight while one is held, else counted from the tables.)
+inline int higherOutstanding(const GameState& g, int seat, int rank, int suit);
+
+// higherOutstanding counted from the tables, whatever sight the record holds.
+int higherOutstandingCounted(const GameState& g, int seat, int rank, int suit);
 
 // higherOutstanding, less partner's cards above `rank` when the seat is declarer or dummy.
 int higherOutstandingSide(const GameState& g, int seat, int rank, int suit);
@@ -50,9 +55,9 @@ int higherOutstandingSeen(const GameState& g, int seat, int rank, int suit);
 // change: they are read afresh at every question). The overloads taking it give exactly the plain
 // queries' results.
 CardSight cardSight(const GameState& g);
-int higherOutstanding(const GameState& g, const CardSight& sight, int seat, int rank, int suit);
-int higherOutstandingSide(const GameState& g, const CardSight& sight, int seat, int rank, int suit);
-int countInSuit(const GameState& g, const CardSight& sight, int seat, int suit);
+inline int higherOutstanding(const GameState& g, const CardSight& sight, int seat, int rank, int suit);
+inline int higherOutstandingSide(const GameState& g, const CardSight& sight, int seat, int rank, int suit);
+inline int countInSuit(const GameState& g, const CardSight& sight, int seat, int suit);
 
 // The sight of the position once the seat's card in the slot is recorded as played to the current
 // trick (recordCard): called just before recordCard, it moves the card from the seat's hand to the
@@ -94,5 +99,71 @@ bool dealLuck(const GameState& g, int threshold);
 
 // True when a defender on lead would lead the suit into the dummy's strength or a ruff.
 bool intoDummyDanger(const GameState& g, int suit, int seat);
+
+// ---- The answers from a sight, defined here: the card-play rules and the upkeep after every
+// card ask them many times a card, most often with a constant rank or seat.
+
+namespace sight_detail {
+
+// Number of bits set in each byte value.
+inline constexpr std::array<std::uint8_t, 256> BITS_IN_BYTE = [] {
+    std::array<std::uint8_t, 256> bits{};
+    for (int i = 1; i < 256; ++i) bits[i] = static_cast<std::uint8_t>(bits[i / 2] + (i & 1));
+    return bits;
+}();
+
+// Cards in the rank set above `rank` (-1..15).
+inline int countAbove(std::uint32_t ranks, int rank) {
+    const std::uint32_t x = ranks >> (rank + 1);
+    return BITS_IN_BYTE[x & 0xff] + BITS_IN_BYTE[(x >> 8) & 0xff];
+}
+
+// The seat knows every other seat holds none of the suit.
+inline bool othersKnownVoid(const GameState& g, int seat, int suit) {
+    for (int u = 1; u <= 4; ++u)
+        if (u != seat && g.knownVoid[suit][u][seat] != 1) return false;
+    return true;
+}
+
+// The questions a regular sight answers (seat 0..4, rank 0..15, suit 1..4); the plain counts
+// answer the rest.
+inline bool answers(const CardSight& sight, int seat, int rank, int suit) {
+    return !sight.irregular && seat >= 0 && seat <= 4 && suit >= 1 && suit <= 4 && rank >= 0 && rank <= 15;
+}
+
+inline bool onDeclaringSide(const GameState& g, int seat) {
+    return seat >= 1 && seat <= 4 && g.declarer != 0 && (seat == g.declarer || seat == g.dummy);
+}
+
+}  // namespace sight_detail
+
+inline int higherOutstanding(const GameState& g, int seat, int rank, int suit) {
+    if (g.decisionSight.view) return higherOutstanding(g, *g.decisionSight.view, seat, rank, suit);
+    return higherOutstandingCounted(g, seat, rank, suit);
+}
+
+inline int higherOutstanding(const GameState& g, const CardSight& sight, int seat, int rank, int suit) {
+    using namespace sight_detail;
+    if (!answers(sight, seat, rank, suit)) return higherOutstandingCounted(g, seat, rank, suit);
+    if (othersKnownVoid(g, seat, suit)) return 0;
+    int n = 14 - rank - countAbove(sight.ranks[0][suit], rank);
+    if (n <= 0) return 0;
+    if (seat != 0) n -= countAbove(sight.ranks[seat][suit], rank);
+    return n > 0 ? n : 0;
+}
+
+inline int higherOutstandingSide(const GameState& g, const CardSight& sight, int seat, int rank, int suit) {
+    using namespace sight_detail;
+    if (!answers(sight, seat, rank, suit)) return higherOutstandingSide(g, seat, rank, suit);
+    int n = higherOutstanding(g, sight, seat, rank, suit);
+    if (onDeclaringSide(g, seat)) n -= countAbove(sight.ranks[partnerOf(seat)][suit], rank);
+    return n > 0 ? n : 0;
+}
+
+inline int countInSuit(const GameState& g, const CardSight& sight, int seat, int suit) {
+    using namespace sight_detail;
+    if (seat < 1 || seat > 4 || !answers(sight, seat, 0, suit)) return countInSuit(g, seat, suit);
+    return countAbove(sight.ranks[seat][suit], -1);
+}
 
 }  // namespace core
