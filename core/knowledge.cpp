@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 #include "core/encodings.h"
 #include "core/evaluation.h"
@@ -99,55 +100,72 @@ constexpr std::array<std::uint64_t, 128> CARD_BIT = [] {
 
 }  // namespace
 
+namespace {
+
+// Four entries of a table row side by side (seats 1..4), sixteen bits each.
+std::uint64_t fourEntries(const std::array<i16, 6>& row) {
+    std::uint64_t w;
+    std::memcpy(&w, &row[1], sizeof w);
+    return w;
+}
+std::uint64_t fourEntries(const std::array<i16, 5>& row) {
+    std::uint64_t w;
+    std::memcpy(&w, &row[1], sizeof w);
+    return w;
+}
+
+// The entries of four (rank, suit) pairs the look-up below cannot place: a rank outside 0..15 or,
+// with a rank, a suit outside 0..7 (suits 0 and 5..7 are no suit the sight holds). Nonzero when
+// there is one; four at a time, sixteen bits each.
+std::uint64_t strangeEntries(std::uint64_t ranks, std::uint64_t suits) {
+    constexpr std::uint64_t LOW = 0x0001000100010001;
+    const std::uint64_t badRank = ranks & (LOW * 0xfff0);
+    // A lane of all ones where the rank (when not strange already) is not 0.
+    const std::uint64_t held = ((ranks | ranks >> 1 | ranks >> 2 | ranks >> 3) & LOW) * 0xffff;
+    return badRank | (suits & held & (LOW * 0xfff8));
+}
+
+}  // namespace
+
 CardSight cardSight(const GameState& g) {
     CardSight sight;
     if (g.trickNumber < 0 || g.trickNumber > 13) {
         sight.irregular = true;
         return sight;
     }
-    // First whether every entry of the tables is empty or a card the look-up below can place: a
-    // rank 0..15 and, with a rank, a suit 0..7 (suits 0 and 5..7 are no suit the sight holds).
-    // Read as flat arrays, which the compiler checks many entries at a time.
-    const auto handRanks = std::bit_cast<std::array<i16, 14 * 6>>(g.handRank);
-    const auto handSuits = std::bit_cast<std::array<i16, 14 * 6>>(g.handSuit);
-    const auto trickRanks = std::bit_cast<std::array<i16, 14 * 5>>(g.trickRank);
-    const auto trickSuits = std::bit_cast<std::array<i16, 14 * 5>>(g.trickSuit);
-    unsigned strange = 0;
-    for (std::size_t i = 0; i < handRanks.size(); ++i) {
-        const unsigned r = static_cast<std::uint16_t>(handRanks[i]), s = static_cast<std::uint16_t>(handSuits[i]);
-        strange |= (r & ~15u) | ((r != 0 ? 0xffffu : 0u) & s & ~7u);
-    }
-    const std::size_t trickEntries = 5 * (g.trickNumber + 1);
-    for (std::size_t i = 0; i < trickEntries; ++i) {
-        const unsigned r = static_cast<std::uint16_t>(trickRanks[i]), s = static_cast<std::uint16_t>(trickSuits[i]);
-        strange |= (r & ~15u) | ((r != 0 ? 0xffffu : 0u) & s & ~7u);
-    }
-
-    // Then each card costs a look-up and three register operations, with no branch: this runs
-    // before and after every card. A bit that was set already is a card seen twice.
-    std::uint64_t twice = 0;
+    // Each card costs a look-up and three register operations, with no branch: this runs at every
+    // turn. A bit that was set already is a card seen twice; the entries are checked four at a
+    // time, a row of a table at once.
+    std::uint64_t strange = 0, twice = 0;
     auto add = [&](std::uint64_t& row, int suit, int rank) {
         const std::uint64_t bit = CARD_BIT[((suit & 7) << 4) | (rank & 15)];
         twice |= row & bit;
         row |= bit;
     };
-    std::array<std::uint64_t, 5> rows{};
     std::uint64_t played = 0;
-    for (int trick = 0; trick <= g.trickNumber; ++trick)
-        for (int s = 1; s <= 4; ++s) add(played, g.trickSuit[trick][s], g.trickRank[trick][s]);
-    rows[0] = played;
-    for (int seat = 1; seat <= 4; ++seat) {
-        std::uint64_t held = 0;
-        for (int slot = 1; slot <= 13; ++slot) add(held, g.handSuit[slot][seat], g.handRank[slot][seat]);
-        rows[seat] = held;
+    for (int trick = 0; trick <= g.trickNumber; ++trick) {
+        const auto& ts = g.trickSuit[trick];
+        const auto& tr = g.trickRank[trick];
+        strange |= strangeEntries(fourEntries(tr), fourEntries(ts));
+        for (int s = 1; s <= 4; ++s) add(played, ts[s], tr[s]);
     }
+    std::uint64_t west = 0, north = 0, east = 0, south = 0;
+    for (int slot = 1; slot <= 13; ++slot) {
+        const auto& hs = g.handSuit[slot];
+        const auto& hr = g.handRank[slot];
+        strange |= strangeEntries(fourEntries(hr), fourEntries(hs));
+        add(west, hs[1], hr[1]);
+        add(north, hs[2], hr[2]);
+        add(east, hs[3], hr[3]);
+        add(south, hs[4], hr[4]);
+    }
+    const std::array<std::uint64_t, 5> rows{played, west, north, east, south};
     for (int who = 0; who <= 4; ++who)
         for (int suit = 1; suit <= 4; ++suit)
             sight.ranks[who][suit] = static_cast<std::uint16_t>(rows[who] >> (16 * (suit - 1)));
     sight.irregular = strange != 0 || twice != 0;
     return sight;
 }
-
 
 void movePlayedCard(CardSight& sight, const GameState& g, int seat, int slot) {
     if (sight.irregular) return;

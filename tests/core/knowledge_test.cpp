@@ -374,6 +374,51 @@ TEST(Knowledge, GatheredSightAnswersAsThePlainCounts) {
     }
 }
 
+TEST(Knowledge, EntriesTheSightCannotPlaceLeaveTheQuestionsToThePlainCounts) {
+    // Each case writes one entry into the tables of a position in play (never so in play itself);
+    // the sight is irregular exactly when the entry is not a card or an empty place it can hold,
+    // and answers as the plain counts either way.
+    struct Case {
+        const char* what;
+        bool inHand;  // a hand slot of East, else East's place in trick 0
+        int rank, suit;
+        bool irregular;
+    };
+    const Case cases[] = {
+        {"a rank above 15 in a hand", true, 16, CLUBS, true},
+        {"a negative rank in a hand", true, -1, CLUBS, true},
+        {"a suit above 7 with a rank in a hand", true, 5, 9, true},
+        {"a negative suit with a rank in a hand", true, 5, -2, true},
+        {"a played-card code with no rank in a hand", true, 0, playedCardCode(14, SPADES), false},
+        {"a suit 5 with a rank in a hand", true, 7, 5, false},
+        {"a rank above 15 in a trick", false, 16, HEARTS, true},
+        {"a suit above 7 with a rank in a trick", false, 3, 8, true},
+        {"a suit with no rank in a trick", false, 0, 200, false},
+    };
+    for (const Case& c : cases) {
+        GameState g;
+        g.rng.seed(31);
+        dealHands(g);
+        clearKnowledge(g);
+        g.declarer = SOUTH;
+        g.dummy = NORTH;
+        g.declaringTeam = 2;
+        g.trumps = SPADES;
+        g.leader = WEST;
+        g.trickNumber = 1;
+        startOfPlay(g);
+        if (c.inHand) {
+            g.handRank[5][EAST] = static_cast<i16>(c.rank);
+            g.handSuit[5][EAST] = static_cast<i16>(c.suit);
+        } else {
+            g.trickRank[0][EAST] = static_cast<i16>(c.rank);
+            g.trickSuit[0][EAST] = static_cast<i16>(c.suit);
+        }
+        EXPECT_EQ(cardSight(g).irregular, c.irregular) << c.what;
+        expectSightAgrees(g);
+    }
+}
+
 TEST(Knowledge, SightMovedByTheCardPlayedIsTheSightGatheredAfterIt) {
     for (int trumps : {HEARTS, NOTRUMPS}) {
         GameState g;
