@@ -137,8 +137,9 @@ CardSight cardSight(const GameState& g) {
     // turn. A bit that was set already is a card seen twice; the entries are checked four at a
     // time, a row of a table at once.
     std::uint64_t strange = 0, twice = 0;
-    auto add = [&](std::uint64_t& row, int suit, int rank) {
-        const std::uint64_t bit = CARD_BIT[((suit & 7) << 4) | (rank & 15)];
+    auto place = [](int suit, int rank) { return ((suit & 7) << 4) | (rank & 15); };
+    auto add = [&](std::uint64_t& row, int where) {
+        const std::uint64_t bit = CARD_BIT[where];
         twice |= row & bit;
         row |= bit;
     };
@@ -147,22 +148,24 @@ CardSight cardSight(const GameState& g) {
         const auto& ts = g.trickSuit[trick];
         const auto& tr = g.trickRank[trick];
         strange |= strangeEntries(fourEntries(tr), fourEntries(ts));
-        for (int s = 1; s <= 4; ++s) add(played, ts[s], tr[s]);
+        for (int s = 1; s <= 4; ++s) add(played, place(ts[s], tr[s]));
     }
-    std::uint64_t west = 0, north = 0, east = 0, south = 0;
+    // The hands, with the slot of each card (an empty slot writes to a rank-0 place, never read).
+    std::array<std::uint64_t, 5> held{};
     for (int slot = 1; slot <= 13; ++slot) {
         const auto& hs = g.handSuit[slot];
         const auto& hr = g.handRank[slot];
         strange |= strangeEntries(fourEntries(hr), fourEntries(hs));
-        add(west, hs[1], hr[1]);
-        add(north, hs[2], hr[2]);
-        add(east, hs[3], hr[3]);
-        add(south, hs[4], hr[4]);
+        for (int seat = 1; seat <= 4; ++seat) {
+            const int where = place(hs[seat], hr[seat]);
+            add(held[seat], where);
+            sight.slotOf[seat][where] = static_cast<std::uint8_t>(slot);
+        }
     }
-    const std::array<std::uint64_t, 5> rows{played, west, north, east, south};
+    held[0] = played;
     for (int who = 0; who <= 4; ++who)
         for (int suit = 1; suit <= 4; ++suit)
-            sight.ranks[who][suit] = static_cast<std::uint16_t>(rows[who] >> (16 * (suit - 1)));
+            sight.ranks[who][suit] = static_cast<std::uint16_t>(held[who] >> (16 * (suit - 1)));
     sight.irregular = strange != 0 || twice != 0;
     return sight;
 }
@@ -224,9 +227,32 @@ SuitProfile suitProfileByCards(const GameState& g, int seat, int suit) {
 
 }  // namespace
 
+namespace {
+
+// The profile read off a set of ranks (bit 0 clear) and the slot of each.
+SuitProfile profileOfRanks(unsigned ranks, const std::uint8_t* slotOfRank) {
+    SuitProfile p;
+    if (ranks == 0) return p;
+    auto top = [](unsigned set) { return std::bit_width(set) - 1; };
+    p.lowest = slotOfRank[std::countr_zero(ranks)];
+    p.highest = slotOfRank[top(ranks)];
+    ranks &= ~(1u << top(ranks));
+    if (ranks == 0) return p;
+    p.second = slotOfRank[top(ranks)];
+    ranks &= ~(1u << top(ranks));
+    if (ranks == 0) return p;
+    p.third = slotOfRank[top(ranks)];
+    return p;
+}
+
+}  // namespace
+
 SuitProfile suitProfile(const GameState& g, int seat, int suit) {
     SuitProfile p;
     if (!validSeat(seat)) return p;
+    // While a decision holds a regular sight, its rank sets and slots give the profile at once.
+    if (const auto& view = g.decisionSight.view; view && !view->irregular && suit >= 1 && suit <= 4)
+        return profileOfRanks(view->ranks[seat][suit], &view->slotOf[seat][suit << 4]);
     // The seat's cards of the suit as a set of ranks with the slot of each; the profile is then
     // read off the set's highest and lowest bits. A rank held twice or outside 1..15 (never so in
     // play) takes the card-by-card comparison instead.
@@ -243,17 +269,7 @@ SuitProfile suitProfile(const GameState& g, int seat, int suit) {
     }
     if (odd & 1u) return suitProfileByCards(g, seat, suit);
     ranks &= ~1u;  // place 0 is no rank
-    if (ranks == 0) return p;
-    auto top = [](unsigned set) { return std::bit_width(set) - 1; };
-    p.lowest = slotOfRank[std::countr_zero(ranks)];
-    p.highest = slotOfRank[top(ranks)];
-    ranks &= ~(1u << top(ranks));
-    if (ranks == 0) return p;
-    p.second = slotOfRank[top(ranks)];
-    ranks &= ~(1u << top(ranks));
-    if (ranks == 0) return p;
-    p.third = slotOfRank[top(ranks)];
-    return p;
+    return profileOfRanks(ranks, slotOfRank.data());
 }
 
 int fourthHighest(const GameState& g, int seat, int suit) {

@@ -94,13 +94,12 @@ int decide(GameState& g, const Turn& t) {
     }
     // The cards as they lie for this decision: the counts and every outstanding-card question of
     // the rules read them; the rules change no card, so the view holds until the decision ends.
-    const core::CardSight sight = t.cards ? *t.cards : core::cardSight(g);
     struct Scope {
         GameState& g;
         ~Scope() { g.decisionSight.view.reset(); }
     } scope{g};
-    g.decisionSight.view = sight;
-    suitCounts(g, t.seat, sight);
+    g.decisionSight.view = t.cards ? *t.cards : core::cardSight(g);
+    suitCounts(g, t.seat, *g.decisionSight.view);
     int slot = legalChoice(g, t, dispatch(g, t));
     if (slot == 0 || core::requestPending(g)) return 0;
     return legalChoice(g, t, finalAdjustments(g, t, slot));

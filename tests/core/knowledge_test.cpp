@@ -335,6 +335,26 @@ void expectSightAgrees(const GameState& g) {
             }
 }
 
+// The profile of every seat's suits read off the sight a decision holds is the one counted from
+// the hands.
+void expectProfilesAgree(GameState& g) {
+    auto profiles = [&] {
+        std::vector<int> slots;
+        for (int seat = 0; seat <= 5; ++seat)
+            for (int suit = 0; suit <= 8; ++suit) {
+                const SuitProfile p = suitProfile(g, seat, suit);
+                slots.insert(slots.end(), {p.highest, p.second, p.third, p.lowest});
+            }
+        return slots;
+    };
+    g.decisionSight.view.reset();
+    const std::vector<int> plain = profiles();
+    g.decisionSight.view = cardSight(g);
+    const std::vector<int> fromSight = profiles();
+    g.decisionSight.view.reset();
+    ASSERT_EQ(fromSight, plain) << "trick " << g.trickNumber;
+}
+
 }  // namespace
 
 TEST(Knowledge, GatheredSightAnswersAsThePlainCounts) {
@@ -355,6 +375,7 @@ TEST(Knowledge, GatheredSightAnswersAsThePlainCounts) {
             int seat = g.leader;
             for (int position = 1; position <= 4; ++position, seat = nextSeat(seat)) {
                 expectSightAgrees(g);
+                expectProfilesAgree(g);
                 int slot = 1;
                 while (g.handRank[slot][seat] == 0 || !followsSuit(g, seat, slot, position)) ++slot;
                 recordCard(g, seat, slot, position);
@@ -416,7 +437,19 @@ TEST(Knowledge, EntriesTheSightCannotPlaceLeaveTheQuestionsToThePlainCounts) {
         }
         EXPECT_EQ(cardSight(g).irregular, c.irregular) << c.what;
         expectSightAgrees(g);
+        expectProfilesAgree(g);
     }
+    // A card held twice in one hand: the profile compares card after card.
+    GameState g;
+    g.rng.seed(32);
+    dealHands(g);
+    clearKnowledge(g);
+    g.trickNumber = 1;
+    g.handRank[5][EAST] = g.handRank[6][EAST];
+    g.handSuit[5][EAST] = g.handSuit[6][EAST];
+    EXPECT_TRUE(cardSight(g).irregular);
+    expectSightAgrees(g);
+    expectProfilesAgree(g);
 }
 
 TEST(Knowledge, SightMovedByTheCardPlayedIsTheSightGatheredAfterIt) {
