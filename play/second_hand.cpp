@@ -17,13 +17,13 @@ int rankIn(const GameState& g, int seat, int slot) {
     return g.handRank[slot][seat];
 }
 
-std::vector<int> cardsOf(const GameState& g, int seat, int suit) {
-    std::vector<int> slots;
+SlotList cardsOf(const GameState& g, int seat, int suit) {
+    SlotList list;
     for (int slot = 1; slot <= 13; ++slot)
-        if (holdsInSlot(g, seat, slot, suit)) slots.push_back(slot);
-    std::sort(slots.begin(), slots.end(),
+        if (holdsInSlot(g, seat, slot, suit)) list.slots[list.count++] = slot;
+    std::sort(list.slots.begin(), list.slots.begin() + list.count,
               [&](int a, int b) { return g.handRank[a][seat] < g.handRank[b][seat]; });
-    return slots;
+    return list;
 }
 
 int beat(const GameState& g, int seat, int x) {
@@ -566,7 +566,7 @@ int belowQueenRule(GameState& g, const Turn& t) {
 
 int lowCardRules(GameState& g, const Turn& t) {
     const int me = t.seat;
-    const std::vector<int> cards = cardsOf(g, me, g.ledSuit);
+    const SlotList cards = cardsOf(g, me, g.ledSuit);
     if (cards.empty()) return 0;
     const int low = cards.front();
     if (dealLuck(g, 8) || t.position == 1 || t.position == 3 || onDeclaringSide(g, me))
@@ -615,7 +615,7 @@ int declaringTeamTopRules(GameState& g, const Turn& t) {
 int lowTrumpFollow(GameState& g, const Turn& t) {
     const int me = t.seat, tr = g.trumps;
     if (tr < 1 || tr > 4) return 0;
-    const std::vector<int> cards = cardsOf(g, me, tr);
+    const SlotList cards = cardsOf(g, me, tr);
     if (cards.empty()) return 0;
     const int low = cards.front();
     if (dealLuck(g, 8) || t.position == 1 || t.position == 3 || onDeclaringSide(g, me))

@@ -6,6 +6,7 @@
 // suit.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -36,8 +37,18 @@ bool isMaster(const GameState& g, int seat, int slot);
 // The viewer believes (knows) the seat holds no card of the suit; nobody holds a card of strain 5.
 bool believesVoid(const GameState& g, int viewer, int seat, int suit);
 bool knowsVoid(const GameState& g, int viewer, int seat, int suit);
+// Slots of a seat's cards of one suit (thirteen at most), kept without an allocation: the rules
+// ask for them at many cards.
+struct SlotList {
+    std::array<int, 13> slots{};
+    int count = 0;
+    const int* begin() const { return slots.data(); }
+    const int* end() const { return slots.data() + count; }
+    bool empty() const { return count == 0; }
+    int front() const { return slots[0]; }
+};
 // Slots of the seat's cards of the suit, lowest rank first.
-std::vector<int> cardsOf(const GameState& g, int seat, int suit);
+SlotList cardsOf(const GameState& g, int seat, int suit);
 // The seat's sure winners outside trumps: myLength - myLosers over the side suits, leaving out
 // suits an opponent is believed void in while not believed void in trumps.
 int sureWinners(const GameState& g, int seat);

@@ -43,7 +43,7 @@ int lastLook(GameState& g, const Turn& t, int slot) {
     const int me = t.seat, led = g.ledSuit, win = t.winningRank;
     if (g.dummy == 0 || (t.partner != g.dummy && t.rho != g.dummy)) return slot;
     if (!isMaster(g, me, slot)) return slot;
-    const std::vector<int> cards = cardsOf(g, me, led);
+    const SlotList cards = cardsOf(g, me, led);
     if (partnerWinning(g, t) && higherOutstandingSeen(g, me, win, led) == 0)
         return choose(g, cards.front(), "As your partner is\r\nwinning, play the\r\n lowest card");
     for (int c : cards)
