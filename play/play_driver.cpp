@@ -72,9 +72,18 @@ std::string hintText(const GameState& g, int seat, int slot) {
     const int s = g.handSuit[slot][seat];
     std::string suit = s >= 1 && s <= 4 ? g.strainNames[s] : "";
     if (!suit.empty()) suit[0] = static_cast<char>(suit[0] - 'a' + 'A');
-    std::string text = "My suggestion is playing\r\n\r\n" + std::string(rankName(g.handRank[slot][seat])) + " of " +
-                       suit + "\r\n - \r\n";
-    if (!g.explanation.empty()) text += g.explanation + "\r\n";
+    // Written into one buffer: a hint is asked at every card the user plays.
+    std::string text;
+    text.reserve(64 + suit.size() + g.explanation.size());
+    text += "My suggestion is playing\r\n\r\n";
+    text += rankName(g.handRank[slot][seat]);
+    text += " of ";
+    text += suit;
+    text += "\r\n - \r\n";
+    if (!g.explanation.empty()) {
+        text += g.explanation;
+        text += "\r\n";
+    }
     return text;
 }
 
