@@ -321,9 +321,12 @@ void suitCounts(GameState& g, int seat, const CardSight& sight) {
             const unsigned held = sight.ranks[who][s], played = sight.ranks[0][s],
                            partners = sight.ranks[partnerOf(who)][s];
             const bool othersVoid = othersKnownVoid(g, who, s);
+            // Lowest card first: the hand's own cards above the card are those still to come.
+            int ownAbove = countAbove(held, -1);
             for (unsigned set = held; set != 0; set &= set - 1) {
                 const int r = std::countr_zero(set);
-                const int ho = othersVoid ? 0 : std::max(14 - r - countAbove(played, r) - countAbove(held, r), 0);
+                --ownAbove;
+                const int ho = othersVoid ? 0 : std::max(14 - r - countAbove(played, r) - ownAbove, 0);
                 count(s, ho, lessPartners ? std::max(ho - countAbove(partners, r), 0) : ho);
             }
         }
