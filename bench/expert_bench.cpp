@@ -44,14 +44,7 @@ void playOut(core::GameState& g, Choose choose, double& seconds, long& cards) {
             g.keepChoice = false;
             suitCounts(g, seat);
             if (g.trickNumber == 1 && seat == g.dummy && g.trumps == NOTRUMPS) play::recordLongSuits(g, seat);
-            play::Turn turn;
-            turn.seat = seat;
-            turn.lho = nextSeat(seat);
-            turn.partner = partnerOf(seat);
-            turn.rho = previousSeat(seat);
-            turn.position = position;
-            turn.winningRank = g.winningRank;
-            turn.winningSuit = g.winningSuit;
+            const play::Turn turn = play::turnOf(g, seat, position);
             const auto start = std::chrono::steady_clock::now();
             const int slot = choose(g, turn);
             seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -295,14 +295,7 @@ Next playHand(Loop& loop) {
                 play::recordLongSuits(g, seat);
             }
 
-            play::Turn turn;
-            turn.seat = seat;
-            turn.lho = nextSeat(seat);
-            turn.partner = partnerOf(seat);
-            turn.rho = previousSeat(seat);
-            turn.position = position;
-            turn.winningRank = g.winningRank;
-            turn.winningSuit = g.winningSuit;
+            play::Turn turn = play::turnOf(g, seat, position);
             turn.cards = &view;
 
             loop.label = 304;

@@ -26,6 +26,19 @@ struct Turn {
     const core::CardSight* cards = nullptr;
 };
 
+// The turn of `seat` at `position` (1..4) in the current trick, against the card winning it so far.
+inline Turn turnOf(const GameState& g, int seat, int position) {
+    Turn t;
+    t.seat = seat;
+    t.lho = core::nextSeat(seat);
+    t.partner = core::partnerOf(seat);
+    t.rho = core::previousSeat(seat);
+    t.position = position;
+    t.winningRank = g.winningRank;
+    t.winningSuit = g.winningSuit;
+    return t;
+}
+
 // A rule's choice: keeps its explanation ("\r\n"-joined lines) and returns the slot.
 inline int choose(GameState& g, int slot, const std::string& explanation) {
     g.explanation = explanation;

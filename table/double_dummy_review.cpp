@@ -51,16 +51,10 @@ std::string asSentence(const std::string& lines) {
 std::string rulesAdvice(const core::GameState& g, int seat, int playedCard) {
     core::GameState scratch = g;
     scratch.frontend = core::Frontend{};
-    play::Turn t;
-    t.seat = seat;
-    t.lho = core::nextSeat(seat);
-    t.partner = core::partnerOf(seat);
-    t.rho = core::previousSeat(seat);
-    t.position = 1;
+    int position = 1;
     for (int s = 1; s <= 4; ++s)
-        if (g.trickRank[g.trickNumber][s] != 0) ++t.position;
-    t.winningRank = g.winningRank;
-    t.winningSuit = g.winningSuit;
+        if (g.trickRank[g.trickNumber][s] != 0) ++position;
+    const play::Turn t = play::turnOf(g, seat, position);
     const int slot = play::chooseCard(scratch, t);
     if (slot < 1 || slot > 13) return "";
     const int card = core::cardNumberOf(scratch.handRank[slot][seat], scratch.handSuit[slot][seat]);

@@ -97,15 +97,9 @@ GameState finesseEnding(bool showOut = true) {
 }
 
 play::Turn turnOf(const GameState& g, int seat) {
-    play::Turn t;
-    t.seat = seat;
-    t.lho = nextSeat(seat);
-    t.partner = partnerOf(seat);
-    t.rho = previousSeat(seat);
-    for (int s = 1; s <= 4; ++s) t.position += g.trickRank[g.trickNumber][s] != 0;
-    t.winningRank = g.winningRank;
-    t.winningSuit = g.winningSuit;
-    return t;
+    int position = 1;
+    for (int s = 1; s <= 4; ++s) position += g.trickRank[g.trickNumber][s] != 0;
+    return play::turnOf(g, seat, position);
 }
 
 // A decision state from a real hand: the game's state when `seat`'s card number `at` (1..52) of

@@ -114,14 +114,7 @@ struct Position {
 
     // The turn of the seat to play, with the counts refreshed as the driver does before a decision.
     play::Turn turn() {
-        play::Turn t;
-        t.seat = toPlay();
-        t.lho = core::nextSeat(t.seat);
-        t.partner = core::partnerOf(t.seat);
-        t.rho = core::previousSeat(t.seat);
-        t.position = cardsInTrick() + 1;
-        t.winningRank = g.winningRank;
-        t.winningSuit = g.winningSuit;
+        play::Turn t = play::turnOf(g, toPlay(), cardsInTrick() + 1);
         core::beforeCard(g, t.seat);
         g.keepChoice = false;
         g.dummyNextOpenerChose = false;
