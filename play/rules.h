@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "core/encodings.h"
 #include "core/game_state.h"
@@ -40,8 +41,18 @@ inline Turn turnOf(const GameState& g, int seat, int position) {
 }
 
 // A rule's choice: keeps its explanation ("\r\n"-joined lines) and returns the slot.
+// Most explanations are fixed sentences: they are copied into the record's buffer directly,
+// without a string of their own on the way.
+inline int choose(GameState& g, int slot, const char* explanation) {
+    g.explanation = explanation;
+    return slot;
+}
 inline int choose(GameState& g, int slot, const std::string& explanation) {
     g.explanation = explanation;
+    return slot;
+}
+inline int choose(GameState& g, int slot, std::string&& explanation) {
+    g.explanation = std::move(explanation);
     return slot;
 }
 
