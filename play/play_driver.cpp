@@ -107,11 +107,16 @@ int decide(GameState& g, const Turn& t) {
         GameState& g;
         ~Scope() { g.decisionSight.view.reset(); }
     } scope{g};
-    g.decisionSight.view = t.cards ? *t.cards : core::cardSight(g);
+    if (t.cards)
+        g.decisionSight.view = *t.cards;
+    else
+        g.decisionSight.view = core::cardSight(g);
     suitCounts(g, t.seat, *g.decisionSight.view);
-    int slot = legalChoice(g, t, dispatch(g, t));
+    const int slot = legalChoice(g, t, dispatch(g, t));
     if (slot == 0 || core::requestPending(g)) return 0;
-    return legalChoice(g, t, finalAdjustments(g, t, slot));
+    // The card the rule family chose is legal already; only a changed one needs the check again.
+    const int adjusted = finalAdjustments(g, t, slot);
+    return adjusted == slot ? slot : legalChoice(g, t, adjusted);
 }
 
 }  // namespace
