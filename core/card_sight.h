@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 
 namespace core {
 
@@ -13,23 +12,25 @@ struct CardSight {
     // [seat 1..4][suit]: ranks of the suit in the seat's hand.
     std::array<std::array<std::uint16_t, 5>, 5> ranks{};
     // [seat 1..4][suit * 16 + rank]: the slot of each card the seat's rank sets hold (the other
-    // places are never read). Read by suitProfile while the sight is a decision's.
-    std::array<std::array<std::uint8_t, 128>, 5> slotOf{};
+    // places are never read, and are left as they are: this is gathered at every turn). Read by
+    // suitProfile while the sight is a decision's.
+    std::array<std::array<std::uint8_t, 128>, 5> slotOf;
     // Some card appears twice, a rank lies outside 0..15 or a suit outside 0..7, or the trick
     // number outside 0..13 (never so in play): the plain counts answer every question.
     bool irregular = false;
 };
 
-// The sight of the position a decision is being made on, held in the record while the decision
-// lasts. It belongs to that record alone: a copy of the record (a scratch position, a layout dealt
-// anew) starts without it, so that nothing asks a copy's questions of another position's cards.
+// The sight of the position a decision is being made on, pointed at from the record while the
+// decision lasts (the sight itself is the decision's, which outlives it). It belongs to that record
+// alone: a copy of the record (a scratch position, a layout dealt anew) starts without it, so that
+// nothing asks a copy's questions of another position's cards.
 struct DecisionSight {
-    std::optional<CardSight> view;
+    const CardSight* view = nullptr;
 
     DecisionSight() = default;
     DecisionSight(const DecisionSight&) {}
     DecisionSight& operator=(const DecisionSight&) {
-        view.reset();
+        view = nullptr;
         return *this;
     }
 };

@@ -125,6 +125,15 @@ std::uint64_t strangeEntries(std::uint64_t ranks, std::uint64_t suits) {
     return badRank | (suits & held & (LOW * 0xfff8));
 }
 
+// The places of four entries, [(suit & 7) * 16 + (rank & 15)], sixteen bits each.
+std::uint64_t fourPlaces(std::uint64_t ranks, std::uint64_t suits) {
+    constexpr std::uint64_t LOW = 0x0001000100010001;
+    return ((suits & (LOW * 7)) << 4) | (ranks & (LOW * 15));
+}
+
+// The place of entry k (0..3) of four.
+int placeOf(std::uint64_t places, int k) { return static_cast<int>(places >> (16 * k)) & 127; }
+
 }  // namespace
 
 CardSight cardSight(const GameState& g) {
@@ -134,10 +143,9 @@ CardSight cardSight(const GameState& g) {
         return sight;
     }
     // Each card costs a look-up and three register operations, with no branch: this runs at every
-    // turn. A bit that was set already is a card seen twice; the entries are checked four at a
-    // time, a row of a table at once.
+    // turn. A bit that was set already is a card seen twice; the entries are checked and placed
+    // four at a time, a row of a table at once.
     std::uint64_t strange = 0, twice = 0;
-    auto place = [](int suit, int rank) { return ((suit & 7) << 4) | (rank & 15); };
     auto add = [&](std::uint64_t& row, int where) {
         const std::uint64_t bit = CARD_BIT[where];
         twice |= row & bit;
@@ -145,21 +153,21 @@ CardSight cardSight(const GameState& g) {
     };
     std::uint64_t played = 0;
     for (int trick = 0; trick <= g.trickNumber; ++trick) {
-        const auto& ts = g.trickSuit[trick];
-        const auto& tr = g.trickRank[trick];
-        strange |= strangeEntries(fourEntries(tr), fourEntries(ts));
-        for (int s = 1; s <= 4; ++s) add(played, place(ts[s], tr[s]));
+        const std::uint64_t ranks = fourEntries(g.trickRank[trick]), suits = fourEntries(g.trickSuit[trick]);
+        strange |= strangeEntries(ranks, suits);
+        const std::uint64_t places = fourPlaces(ranks, suits);
+        for (int k = 0; k < 4; ++k) add(played, placeOf(places, k));
     }
     // The hands, with the slot of each card (an empty slot writes to a rank-0 place, never read).
     std::array<std::uint64_t, 5> held{};
     for (int slot = 1; slot <= 13; ++slot) {
-        const auto& hs = g.handSuit[slot];
-        const auto& hr = g.handRank[slot];
-        strange |= strangeEntries(fourEntries(hr), fourEntries(hs));
-        for (int seat = 1; seat <= 4; ++seat) {
-            const int where = place(hs[seat], hr[seat]);
-            add(held[seat], where);
-            sight.slotOf[seat][where] = static_cast<std::uint8_t>(slot);
+        const std::uint64_t ranks = fourEntries(g.handRank[slot]), suits = fourEntries(g.handSuit[slot]);
+        strange |= strangeEntries(ranks, suits);
+        const std::uint64_t places = fourPlaces(ranks, suits);
+        for (int k = 0; k < 4; ++k) {
+            const int where = placeOf(places, k);
+            add(held[k + 1], where);
+            sight.slotOf[k + 1][where] = static_cast<std::uint8_t>(slot);
         }
     }
     held[0] = played;

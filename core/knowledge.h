@@ -28,7 +28,11 @@ inline bool holdsInSlot(const GameState& g, int seat, int slot, int suit) {
 }
 
 // Number of cards of the suit still in the seat's hand.
-inline int countInSuit(const GameState& g, int seat, int suit) {
+// (Answered from the decision's sight while one is held, else counted from the hand.)
+inline int countInSuit(const GameState& g, int seat, int suit);
+
+// countInSuit counted from the hand, whatever sight the record holds.
+inline int countInSuitCounted(const GameState& g, int seat, int suit) {
     if (seat < 1 || seat > 4) return 0;
     int n = 0;
     for (int slot = 1; slot <= 13; ++slot) n += (g.handRank[slot][seat] != 0) & (g.handSuit[slot][seat] == suit);
@@ -160,9 +164,14 @@ inline int higherOutstandingSide(const GameState& g, const CardSight& sight, int
     return n > 0 ? n : 0;
 }
 
+inline int countInSuit(const GameState& g, int seat, int suit) {
+    if (g.decisionSight.view) return countInSuit(g, *g.decisionSight.view, seat, suit);
+    return countInSuitCounted(g, seat, suit);
+}
+
 inline int countInSuit(const GameState& g, const CardSight& sight, int seat, int suit) {
     using namespace sight_detail;
-    if (seat < 1 || seat > 4 || !answers(sight, seat, 0, suit)) return countInSuit(g, seat, suit);
+    if (seat < 1 || seat > 4 || !answers(sight, seat, 0, suit)) return countInSuitCounted(g, seat, suit);
     return countAbove(sight.ranks[seat][suit], -1);
 }
 

@@ -2,6 +2,7 @@
 // guard that no rule's choice can revoke.
 #include "play/play_driver.h"
 
+#include <optional>
 #include <string>
 
 #include "core/encodings.h"
@@ -103,14 +104,13 @@ int decide(GameState& g, const Turn& t) {
     }
     // The cards as they lie for this decision: the counts and every outstanding-card question of
     // the rules read them; the rules change no card, so the view holds until the decision ends.
+    std::optional<core::CardSight> own;
+    if (!t.cards) own.emplace(core::cardSight(g));
     struct Scope {
         GameState& g;
-        ~Scope() { g.decisionSight.view.reset(); }
+        ~Scope() { g.decisionSight.view = nullptr; }
     } scope{g};
-    if (t.cards)
-        g.decisionSight.view = *t.cards;
-    else
-        g.decisionSight.view = core::cardSight(g);
+    g.decisionSight.view = t.cards ? t.cards : &*own;
     suitCounts(g, t.seat, *g.decisionSight.view);
     const int slot = legalChoice(g, t, dispatch(g, t));
     if (slot == 0 || core::requestPending(g)) return 0;

@@ -335,23 +335,24 @@ void expectSightAgrees(const GameState& g) {
             }
 }
 
-// The profile of every seat's suits read off the sight a decision holds is the one counted from
-// the hands.
+// The profile and the length of every seat's suits read off the sight a decision holds are the
+// ones counted from the hands.
 void expectProfilesAgree(GameState& g) {
     auto profiles = [&] {
         std::vector<int> slots;
         for (int seat = 0; seat <= 5; ++seat)
             for (int suit = 0; suit <= 8; ++suit) {
                 const SuitProfile p = suitProfile(g, seat, suit);
-                slots.insert(slots.end(), {p.highest, p.second, p.third, p.lowest});
+                slots.insert(slots.end(), {p.highest, p.second, p.third, p.lowest, countInSuit(g, seat, suit)});
             }
         return slots;
     };
-    g.decisionSight.view.reset();
+    g.decisionSight.view = nullptr;
     const std::vector<int> plain = profiles();
-    g.decisionSight.view = cardSight(g);
+    const CardSight sight = cardSight(g);
+    g.decisionSight.view = &sight;
     const std::vector<int> fromSight = profiles();
-    g.decisionSight.view.reset();
+    g.decisionSight.view = nullptr;
     ASSERT_EQ(fromSight, plain) << "trick " << g.trickNumber;
 }
 
@@ -542,15 +543,16 @@ TEST(Knowledge, ACopyOfTheRecordAsksItsOwnCards) {
     // While a decision is made the record holds its sight; a copy (a scratch position, a layout
     // dealt anew) starts without it and counts from its own tables.
     Hand h(SPOTS, SOUTH, SPADES);
-    h.g.decisionSight.view = cardSight(h.g);
+    const CardSight sight = cardSight(h.g);
+    h.g.decisionSight.view = &sight;
     GameState copy = h.g;
-    EXPECT_FALSE(copy.decisionSight.view.has_value());
+    EXPECT_EQ(copy.decisionSight.view, nullptr);
     const int suit = h.g.handSuit[1][WEST];
     const int before = higherOutstanding(h.g, WEST, 1, suit);
     copy.handRank[1][WEST] = 0;  // a different position: West no longer holds that card
     EXPECT_EQ(higherOutstanding(copy, WEST, 1, suit), before + 1);
     GameState assigned;
     assigned = h.g;
-    EXPECT_FALSE(assigned.decisionSight.view.has_value());
-    EXPECT_TRUE(h.g.decisionSight.view.has_value());
+    EXPECT_EQ(assigned.decisionSight.view, nullptr);
+    EXPECT_EQ(h.g.decisionSight.view, &sight);
 }

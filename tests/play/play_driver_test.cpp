@@ -227,7 +227,7 @@ TEST(View, TheDecisionsViewOfTheCardsEndsWithTheDecision) {
     t.cards = &view;
     Position q = dummyToPlay();
     const int withView = play::chooseCard(p.g, t);
-    EXPECT_FALSE(p.g.decisionSight.view.has_value());
+    EXPECT_EQ(p.g.decisionSight.view, nullptr);
     EXPECT_EQ(withView, play::chooseCard(q.g, q.turn()));
     EXPECT_EQ(p.g.explanation, q.g.explanation);
 }
