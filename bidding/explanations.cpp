@@ -1,7 +1,7 @@
 #include "bidding/explanations.h"
 
 #include <cctype>
-#include <vector>
+#include <string_view>
 
 #include "bidding/auction.h"
 #include "bidding/cascade.h"
@@ -43,22 +43,7 @@ constexpr SpecialLines SPECIAL_LINES[] = {
     {"Pass with HCP <12, only 1 5 card suit", "Pass with HCP <12,\r\n only one\r\n 5 card suit"},
 };
 
-std::vector<std::string> wordsOf(const std::string& text) {
-    std::vector<std::string> words;
-    std::string word;
-    for (char c : text) {
-        if (c == ' ') {
-            if (!word.empty()) words.push_back(word);
-            word.clear();
-        } else {
-            word += c;
-        }
-    }
-    if (!word.empty()) words.push_back(word);
-    return words;
-}
-
-const char* suitWordOf(const std::string& letters) {
+const char* suitWordOf(std::string_view letters) {
     if (letters == "C") return "Clubs";
     if (letters == "D") return "Diamonds";
     if (letters == "H") return "Hearts";
@@ -69,71 +54,53 @@ const char* suitWordOf(const std::string& letters) {
 
 // The level of a short bid name the line form writes out. The conventions name bids from the two
 // level up; a one-level name ("support 1C bid") is the opening itself and keeps its letters.
-bool isWrittenOutLevel(const std::string& w) { return w.size() == 1 && w[0] >= '2' && w[0] <= '7'; }
+bool isWrittenOutLevel(std::string_view w) { return w.size() == 1 && w[0] >= '2' && w[0] <= '7'; }
 
-// The regular changes: "&" as "and"; short bid names ("2D", "4S", "3 S", "3 NT") written out,
-// each kept as one unit so that a line never ends between the level and its strain.
-std::vector<std::string> regularWords(const std::vector<std::string>& words) {
-    std::vector<std::string> out;
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        const std::string& w = words[i];
-        if (w == "&") {
-            out.push_back("and");
-            continue;
-        }
-        // "2D", "4S" and the like, with any punctuation after them.
-        if (w.size() >= 2 && isWrittenOutLevel(w.substr(0, 1))) {
-            std::size_t end = 1;
-            while (end < w.size() && std::isalpha(static_cast<unsigned char>(w[end]))) ++end;
-            const char* suit = suitWordOf(w.substr(1, end - 1));
-            if (suit != nullptr && w.substr(1, end - 1) != "NT") {
-                out.push_back(w.substr(0, 1) + " " + suit + w.substr(end));
-                continue;
-            }
-        }
-        // "3 S", "3 NT".
-        if (isWrittenOutLevel(w) && i + 1 < words.size()) {
-            const std::string& next = words[i + 1];
-            std::size_t end = 0;
-            while (end < next.size() && std::isalpha(static_cast<unsigned char>(next[end]))) ++end;
-            const char* suit = suitWordOf(next.substr(0, end));
-            if (suit != nullptr && end > 0) {
-                out.push_back(w + " " + suit + next.substr(end));
-                ++i;
-                continue;
-            }
-        }
-        out.push_back(w);
-    }
-    return out;
+std::size_t lettersAt(std::string_view w, std::size_t from) {
+    std::size_t end = from;
+    while (end < w.size() && std::isalpha(static_cast<unsigned char>(w[end]))) ++end;
+    return end;
 }
 
-// Greedy breaking between words; a word longer than a line stands on its own line.
-std::vector<std::string> breakLines(const std::vector<std::string>& words) {
-    std::vector<std::string> lines;
-    std::string line;
-    for (const std::string& w : words) {
-        if (line.empty())
-            line = w;
-        else if (line.size() + 1 + w.size() <= LINE_WIDTH)
-            line += " " + w;
-        else {
-            lines.push_back(line);
-            line = w;
-        }
+// The words of a sentence (runs between spaces), read one at a time.
+struct Words {
+    std::string_view text;
+    std::size_t pos = 0;
+    std::string_view next() {
+        while (pos < text.size() && text[pos] == ' ') ++pos;
+        const std::size_t start = pos;
+        while (pos < text.size() && text[pos] != ' ') ++pos;
+        return text.substr(start, pos - start);
     }
-    if (!line.empty()) lines.push_back(line);
-    // A line form has at least two lines: a short sentence is split near its middle.
-    if (lines.size() == 1 && words.size() > 1) {
-        const std::string whole = lines[0];
-        std::size_t best = std::string::npos;
-        for (std::size_t pos = whole.find(' '); pos != std::string::npos; pos = whole.find(' ', pos + 1)) {
-            auto distance = [&](std::size_t p) { return p > whole.size() / 2 ? p - whole.size() / 2 : whole.size() / 2 - p; };
-            if (best == std::string::npos || distance(pos) < distance(best)) best = pos;
-        }
-        lines = {whole.substr(0, best), whole.substr(best + 1)};
+};
+
+// One unit of the line form in up to four pieces: a word, or a short bid name written out
+// (level, space, suit word, what followed the strain's letters).
+struct Unit {
+    std::string_view pieces[4];
+    bool tookNext = false;  // the unit took the word after it along ("3 S")
+    std::size_t size() const { return pieces[0].size() + pieces[1].size() + pieces[2].size() + pieces[3].size(); }
+};
+
+// The regular changes: "&" as "and"; short bid names ("2D", "4S", "3 S", "3 NT") written out,
+// each kept as one unit so that a line never ends between the level and its strain. `w` is the
+// word at hand and `ahead` the one after it ("" at the end).
+Unit regularUnit(std::string_view w, std::string_view ahead) {
+    if (w == "&") return {{"and"}};
+    // "2D", "4S" and the like, with any punctuation after them.
+    if (w.size() >= 2 && isWrittenOutLevel(w.substr(0, 1))) {
+        const std::size_t end = lettersAt(w, 1);
+        const std::string_view letters = w.substr(1, end - 1);
+        const char* suit = suitWordOf(letters);
+        if (suit != nullptr && letters != "NT") return {{w.substr(0, 1), " ", suit, w.substr(end)}};
     }
-    return lines;
+    // "3 S", "3 NT".
+    if (isWrittenOutLevel(w) && !ahead.empty()) {
+        const std::size_t end = lettersAt(ahead, 0);
+        const char* suit = suitWordOf(ahead.substr(0, end));
+        if (suit != nullptr && end > 0) return {{w, " ", suit, ahead.substr(end)}, true};
+    }
+    return {{w}};
 }
 
 }  // namespace
@@ -141,13 +108,39 @@ std::vector<std::string> breakLines(const std::vector<std::string>& words) {
 std::string lineForm(const std::string& sentence) {
     for (const SpecialLines& special : SPECIAL_LINES)
         if (sentence == special.sentence) return special.lines;
-    std::vector<std::string> words = regularWords(wordsOf(sentence));
-    if (words.empty()) return "";
-    words[0][0] = static_cast<char>(std::toupper(static_cast<unsigned char>(words[0][0])));
     std::string out;
-    for (const std::string& line : breakLines(words)) {
-        if (!out.empty()) out += "\r\n";
-        out += line;
+    out.reserve(sentence.size() + 48);
+    // Greedy breaking between units; a unit longer than a line stands on its own line.
+    std::size_t lineStart = 0, units = 0, lines = 0;
+    Words words{sentence};
+    std::string_view w = words.next();
+    while (!w.empty()) {
+        std::string_view ahead = words.next();
+        const Unit unit = regularUnit(w, ahead);
+        if (unit.tookNext) ahead = words.next();
+        if (units == 0) {
+            lines = 1;
+        } else if (out.size() - lineStart + 1 + unit.size() <= LINE_WIDTH) {
+            out += ' ';
+        } else {
+            out += "\r\n";
+            lineStart = out.size();
+            ++lines;
+        }
+        for (std::string_view piece : unit.pieces) out += piece;
+        ++units;
+        w = ahead;
+    }
+    if (units == 0) return "";
+    out[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(out[0])));
+    // A line form has at least two lines: a short sentence is split near its middle.
+    if (lines == 1 && units > 1) {
+        const std::size_t middle = out.size() / 2;
+        auto distance = [&](std::size_t p) { return p > middle ? p - middle : middle - p; };
+        std::size_t best = std::string::npos;
+        for (std::size_t pos = out.find(' '); pos != std::string::npos; pos = out.find(' ', pos + 1))
+            if (best == std::string::npos || distance(pos) < distance(best)) best = pos;
+        out.replace(best, 1, "\r\n");
     }
     return out;
 }
@@ -192,7 +185,13 @@ int biddingHint(GameState& g) {
 
     if (g.loadRequested != 0 || g.abortRequested != 0) return code;
     if (g.frontend.orientationWatch) g.frontend.orientationWatch();
-    core::showMessage(g, "My suggestion is bidding\r\n\r\n" + hintCallText(g, code) + "\r\n - \r\n" + explanation + "\r\n");
+    std::string message = "My suggestion is bidding\r\n\r\n";
+    message.reserve(message.size() + 24 + explanation.size());
+    message += hintCallText(g, code);
+    message += "\r\n - \r\n";
+    message += explanation;
+    message += "\r\n";
+    core::showMessage(g, message);
     return code;
 }
 

@@ -66,6 +66,27 @@ TEST(LineForm, RegularSentencesKeepTheirWordsInShortLines) {
               "Bid 1NT with 16-18 HCP and a\r\nbalanced hand");
 }
 
+// Where the words meet the line ends: runs of spaces, a word longer than a line, punctuation
+// after a written-out name, names that keep their letters, a level with no strain after it, and
+// the split of a one-line sentence near its middle (which may fall inside a written-out name).
+TEST(LineForm, BreaksAtTheEdges) {
+    struct Case { const char* sentence; const char* lines; };
+    const Case cases[] = {
+        {"", ""},
+        {"   ", ""},
+        {"  bid   2D  now ", "Bid 2\r\nDiamonds now"},
+        {"Thisisawordlongerthananyline-twentyeight and more", "Thisisawordlongerthananyline-twentyeight\r\nand more"},
+        {"Bid 3 NT. as the hands fit well together here", "Bid 3 No Trumps. as the\r\nhands fit well together here"},
+        {"keep 2NT, 1C and 8S as they are written", "Keep 2NT, 1C and 8S as they\r\nare written"},
+        {"the last word is a level 3", "The last word\r\nis a level 3"},
+        {"& so on", "And\r\nso on"},
+        {"3 S", "3 Spades"},
+        {"Partner bid 4H, so I bid 4S; a 3 H. bid 7C! is rare 2",
+         "Partner bid 4 Hearts, so I\r\nbid 4 Spades; a 3 Hearts.\r\nbid 7 Clubs! is rare 2"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(bidding::lineForm(c.sentence), c.lines) << c.sentence;
+}
+
 TEST(LineForm, SentencesWithTheirOwnWording) {
     struct Case { const char* sentence; const char* lines; };
     const Case cases[] = {
