@@ -220,9 +220,11 @@ namespace {
 // Waits until `k` x playDelay seconds have passed since the reference time (or the clock passed
 // midnight); a pending request ends the wait.
 void waitSinceReference(GameState& g, double reference, double k) {
-    core::waitUntil(g, [&] {
+    // The condition captures two references, so the std::function holds it without allocating.
+    const struct { double reference, k; } span{reference, k};
+    core::waitUntil(g, [&g, &span] {
         const double now = core::secondsSinceMidnight(g);
-        return now < reference || now - reference >= k * g.playDelay;
+        return now < span.reference || now - span.reference >= span.k * g.playDelay;
     });
 }
 
@@ -321,12 +323,13 @@ void runAuction(GameState& g, int& bidder) {
     g.bidHintChecked = 0;
     if (g.frontend.setHintCheck) g.frontend.setHintCheck(false);
     g.dealer = core::nextSeat(g.dealer);
-    setContractLine(g, vulnerabilityText(g));
+    if (g.frontend.setContractLine) setContractLine(g, vulnerabilityText(g));
     if (g.frontend.showAuctionTable) g.frontend.showAuctionTable();
     g.contractBid = 10;
     int seat = core::previousSeat(g.dealer);
     double reference = core::secondsSinceMidnight(g);
     CallHistory calls;
+    calls.reserve(32);
 
     for (;;) {
         seat = core::nextSeat(seat);
@@ -346,8 +349,9 @@ void runAuction(GameState& g, int& bidder) {
             const int code = southsCall(g);
             if (code != 0) {
                 g.auction[round][core::SOUTH] = static_cast<core::i16>(code);
-                setCaption(g, core::SOUTH, southCaption(g, code));
-                writeBiddingLogic(g, southCaption(g, code));
+                const std::string caption = southCaption(g, code);
+                setCaption(g, core::SOUTH, caption);
+                writeBiddingLogic(g, caption);
                 reference = core::secondsSinceMidnight(g) - g.playDelay;
             }
         }
@@ -358,9 +362,9 @@ void runAuction(GameState& g, int& bidder) {
         recordCall(g, calls, seat, code);
         if (g.frontend.callMade) g.frontend.callMade(seat, round, code);
 
-        // Display and announce.
-        if (seat != core::SOUTH) setCaption(g, seat, callCaption(g, code));
-        if (core::isBid(code)) setContractLine(g, contractLine(g, seat, code));
+        // Display and announce (the texts are made only for a table that shows them).
+        if (seat != core::SOUTH && g.frontend.setMessageLabel) setCaption(g, seat, callCaption(g, code));
+        if (core::isBid(code) && g.frontend.setContractLine) setContractLine(g, contractLine(g, seat, code));
         announceCall(g, seat, code);
 
         // End test.
