@@ -6,10 +6,11 @@
 namespace bidding {
 
 // The one rule before all others: a hand of thirteen cards in one suit bids seven of it.
+// Such a hand holds the suit of its first card thirteen times.
 static int allTrumps(GameState& g, int seat) {
-    const core::LongSuit longest = longestSuit(g, seat);
-    if (longest.length == 13 && high(g) < 70 + longest.suit)
-        return bid(g, 7, longest.suit, "You have all the trumps - don't muck around, just bid out");
+    const int suit = g.handSuit[1][seat];
+    if (countInSuit(g, seat, suit) == 13 && high(g) < 70 + suit)
+        return bid(g, 7, suit, "You have all the trumps - don't muck around, just bid out");
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "bidding/auction.h"
 #include "bidding/explanations.h"
@@ -19,24 +20,24 @@ using core::GameState;
 inline int high(const GameState& g) { return g.contractBid; }
 
 // A rule's call: keeps its sentence for the book and returns the code.
-inline int call(GameState& g, int code, const std::string& sentence) {
-    g.bidSentence = sentence;
+inline int call(GameState& g, int code, std::string_view sentence) {
+    g.bidSentence.assign(sentence);
     g.bidLines.clear();
     return code;
 }
 // A call whose line form is not the regular one made from its sentence: the lines are given
 // already joined by "\r\n" (the hint shows them as they are).
-inline int callLines(GameState& g, int code, const std::string& sentence, const std::string& lines) {
+inline int callLines(GameState& g, int code, std::string_view sentence, std::string_view lines) {
     call(g, code, sentence);
-    g.bidLines = lines;
+    g.bidLines.assign(lines);
     return code;
 }
-inline int bid(GameState& g, int level, int strain, const std::string& sentence) {
+inline int bid(GameState& g, int level, int strain, std::string_view sentence) {
     return call(g, core::bidCode(level, strain), sentence);
 }
-inline int pass(GameState& g, const std::string& sentence) { return call(g, core::PASS, sentence); }
-inline int dbl(GameState& g, const std::string& sentence) { return call(g, core::DOUBLE, sentence); }
-inline int redbl(GameState& g, const std::string& sentence) { return call(g, core::REDOUBLE, sentence); }
+inline int pass(GameState& g, std::string_view sentence) { return call(g, core::PASS, sentence); }
+inline int dbl(GameState& g, std::string_view sentence) { return call(g, core::DOUBLE, sentence); }
+inline int redbl(GameState& g, std::string_view sentence) { return call(g, core::REDOUBLE, sentence); }
 
 // The rule groups, each in its own file.
 int openingRules(GameState& g, int seat);                  // opening.cpp

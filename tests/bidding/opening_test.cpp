@@ -99,6 +99,10 @@ TEST(Cascade, AllTrumpsBidsSevenBeforeAnything) {
     const Opening cases[] = {
         {"AKQJT98765432...", STD, false, "7S", "You have all the trumps - don't muck around, just bid out"},
         {"...AKQJT98765432", ACOL, false, "7C", "You have all the trumps - don't muck around, just bid out"},
+        {".AKQJT98765432..", STD, false, "7H", "You have all the trumps - don't muck around, just bid out"},
+        // Twelve of one suit are not all the trumps.
+        {"AKQJT9876543.2..", STD, false, "3S",
+         "Bid defensive pre-empt 3 bid with a strong 7+ card suit & 6-10 HCP & 6 or 7 tricks"},
     };
     for (const Opening& c : cases) expectOpening(c);
 }
