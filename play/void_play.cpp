@@ -5,6 +5,7 @@
 
 #include "core/encodings.h"
 #include "core/knowledge.h"
+#include "play/own_counts.h"
 #include "play/rules.h"
 #include "play/second_hand.h"
 
@@ -43,17 +44,11 @@ bool holdsOwnMaster(const GameState& g, int seat, int suit) {
     return false;
 }
 
-// Cards of the seat's suit with exactly / at least n higher cards outstanding (own view).
+// Cards of the seat's suit with exactly n higher cards outstanding (own view).
 int cardsWithCount(const GameState& g, int seat, int suit, int n) {
     int k = 0;
     for (int slot = 1; slot <= 13; ++slot)
         if (holdsInSlot(g, seat, slot, suit) && higherOutstanding(g, seat, g.handRank[slot][seat], suit) == n) ++k;
-    return k;
-}
-int cardsWithCountAtLeast(const GameState& g, int seat, int suit, int n) {
-    int k = 0;
-    for (int slot = 1; slot <= 13; ++slot)
-        if (holdsInSlot(g, seat, slot, suit) && higherOutstanding(g, seat, g.handRank[slot][seat], suit) >= n) ++k;
     return k;
 }
 
@@ -173,20 +168,21 @@ int losingSingletons(GameState& g, const Turn& t) {
 int protectTheEntry(GameState& g, const Turn& t) {
     const int me = t.seat;
     if (t.position == 1 || trumpCount(g, me) > 0) return 0;
+    const OwnCounts counts = ownCounts(g, me);
     int entry = 0;
     for (int slot = 1; slot <= 13 && entry == 0; ++slot) {
         if (g.handRank[slot][me] == 0) continue;
-        const int s = g.handSuit[slot][me], c = countOf(g, me, slot), n = countInSuit(g, me, s);
-        const bool guarded = (c == 1 && n == 2 && cardsWithCountAtLeast(g, me, s, 1) == 2) ||
-                             (c == 2 && n == 3 && cardsWithCountAtLeast(g, me, s, 2) == 2) || (c == 0 && n == 1);
+        const int s = g.handSuit[slot][me], c = counts.ofSlot[slot], n = counts.length[s];
+        const bool guarded = (c == 1 && n == 2 && counts.withCountAtLeast(s, 1) == 2) ||
+                             (c == 2 && n == 3 && counts.withCountAtLeast(s, 2) == 2) || (c == 0 && n == 1);
         if (guarded && c < outstandingCount(g, me, s)) entry = slot;
     }
     if (entry == 0) return 0;
     const int entrySuit = g.handSuit[entry][me];
     int last = 0;
     for (int s = 1; s <= 4; ++s) {
-        if (s == entrySuit || countInSuit(g, me, s) == 0) continue;
-        if (cardsWithCountAtLeast(g, me, s, 1) > 0 || outstandingCount(g, me, s) > 0) return 0;
+        if (s == entrySuit || counts.length[s] == 0) continue;
+        if (counts.withCountAtLeast(s, 1) > 0 || outstandingCount(g, me, s) > 0) return 0;
         last = s;
     }
     if (last == 0) return 0;
@@ -209,13 +205,14 @@ bool guardsAgainstDummy(const GameState& g, int me, int s) {
 int longWeakSuitRule(GameState& g, const Turn& t) {
     const int me = t.seat;
     const char* sentence = "Play the lowest of\r\na long weak suit";
-    auto allWeak = [&](int s) { return g.myLength[s] > 0 && cardsWithCountAtLeast(g, me, s, 2) == g.myLength[s]; };
+    const OwnCounts counts = ownCounts(g, me);
+    auto allWeak = [&](int s) { return g.myLength[s] > 0 && counts.withCountAtLeast(s, 2) == g.myLength[s]; };
     if (!onDeclaringSide(g, me)) {
         int best = 0;
         for (int s = 1; s <= 4; ++s) {
             if (s == g.trumps || s == g.longSuit1 || s == g.longSuit2 || g.myLength[s] == 0) continue;
-            const bool weak = (holdsOwnMaster(g, me, s) && g.myLength[s] > 4) || allWeak(s) ||
-                              (cardsWithCount(g, me, s, 1) > 0 && g.myLength[s] > 3);
+            const bool weak = (counts.holdsMaster(s) && g.myLength[s] > 4) || allWeak(s) ||
+                              (counts.withCount(s, 1) > 0 && g.myLength[s] > 3);
             if (!weak || guardsAgainstDummy(g, me, s)) continue;
             if (best == 0 || g.myLength[s] > g.myLength[best]) best = s;
         }
