@@ -144,33 +144,39 @@ CardSight cardSight(const GameState& g) {
     }
     // Each card costs a look-up and three register operations, with no branch: this runs at every
     // turn. A bit that was set already is a card seen twice; the entries are checked and placed
-    // four at a time, a row of a table at once.
+    // four at a time, a row of a table at once, each seat's set kept in a register of its own.
     std::uint64_t strange = 0, twice = 0;
-    auto add = [&](std::uint64_t& row, int where) {
-        const std::uint64_t bit = CARD_BIT[where];
-        twice |= row & bit;
-        row |= bit;
-    };
     std::uint64_t played = 0;
     for (int trick = 0; trick <= g.trickNumber; ++trick) {
         const std::uint64_t ranks = fourEntries(g.trickRank[trick]), suits = fourEntries(g.trickSuit[trick]);
         strange |= strangeEntries(ranks, suits);
         const std::uint64_t places = fourPlaces(ranks, suits);
-        for (int k = 0; k < 4; ++k) add(played, placeOf(places, k));
+        for (int k = 0; k < 4; ++k) {
+            const std::uint64_t bit = CARD_BIT[placeOf(places, k)];
+            twice |= played & bit;
+            played |= bit;
+        }
     }
     // The hands, with the slot of each card (an empty slot writes to a rank-0 place, never read).
-    std::array<std::uint64_t, 5> held{};
+    std::uint64_t west = 0, north = 0, east = 0, south = 0;
     for (int slot = 1; slot <= 13; ++slot) {
         const std::uint64_t ranks = fourEntries(g.handRank[slot]), suits = fourEntries(g.handSuit[slot]);
         strange |= strangeEntries(ranks, suits);
         const std::uint64_t places = fourPlaces(ranks, suits);
-        for (int k = 0; k < 4; ++k) {
-            const int where = placeOf(places, k);
-            add(held[k + 1], where);
-            sight.slotOf[k + 1][where] = static_cast<std::uint8_t>(slot);
-        }
+        const int w = placeOf(places, 0), n = placeOf(places, 1), e = placeOf(places, 2), s = placeOf(places, 3);
+        const std::uint64_t bw = CARD_BIT[w], bn = CARD_BIT[n], be = CARD_BIT[e], bs = CARD_BIT[s];
+        twice |= (west & bw) | (north & bn) | (east & be) | (south & bs);
+        west |= bw;
+        north |= bn;
+        east |= be;
+        south |= bs;
+        const auto here = static_cast<std::uint8_t>(slot);
+        sight.slotOf[WEST][w] = here;
+        sight.slotOf[NORTH][n] = here;
+        sight.slotOf[EAST][e] = here;
+        sight.slotOf[SOUTH][s] = here;
     }
-    held[0] = played;
+    const std::array<std::uint64_t, 5> held{played, west, north, east, south};
     for (int who = 0; who <= 4; ++who)
         for (int suit = 1; suit <= 4; ++suit)
             sight.ranks[who][suit] = static_cast<std::uint16_t>(held[who] >> (16 * (suit - 1)));
@@ -328,15 +334,26 @@ void suitCounts(GameState& g, int seat, const CardSight& sight) {
         for (int s = 1; s <= 4; ++s) {
             const unsigned held = sight.ranks[who][s], played = sight.ranks[0][s],
                            partners = sight.ranks[partnerOf(who)][s];
-            const bool othersVoid = othersKnownVoid(g, who, s);
-            // Lowest card first: the hand's own cards above the card are those still to come.
-            int ownAbove = countAbove(held, -1);
+            const int cards = countAbove(held, -1);
+            length[s] = static_cast<i16>(length[s] + cards);
+            if (othersKnownVoid(g, who, s)) continue;  // nothing out: no card of the suit loses
+            // Lowest card first: the hand's own cards above the card are those still to come. The
+            // suit's counts are kept apart and written once.
+            int ownAbove = cards, l1 = 0, l2 = 0, o1 = 0, o2 = 0;
             for (unsigned set = held; set != 0; set &= set - 1) {
                 const int r = std::countr_zero(set);
                 --ownAbove;
-                const int ho = othersVoid ? 0 : std::max(14 - r - countAbove(played, r) - ownAbove, 0);
-                count(s, ho, lessPartners ? std::max(ho - countAbove(partners, r), 0) : ho);
+                const int ho = std::max(14 - r - countAbove(played, r) - ownAbove, 0);
+                const int hs = lessPartners ? std::max(ho - countAbove(partners, r), 0) : ho;
+                l1 += hs >= 1;
+                l2 += hs >= 2;
+                o1 += ho >= 1;
+                o2 += ho >= 2;
             }
+            losers[s] = static_cast<i16>(losers[s] + l1);
+            losers2[s] = static_cast<i16>(losers2[s] + l2);
+            own[s] = static_cast<i16>(own[s] + o1);
+            own2[s] = static_cast<i16>(own2[s] + o2);
         }
     };
     if (side) {

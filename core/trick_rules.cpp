@@ -1,6 +1,8 @@
 #include "core/trick_rules.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 
 #include "core/encodings.h"
 #include "core/knowledge.h"
@@ -21,6 +23,29 @@ int out(const GameState& g, const core::CardSight& seen, int viewer, int rank, i
 int side(const GameState& g, const core::CardSight& seen, int viewer, int rank, int suit) {
     return core::higherOutstandingSide(g, seen, viewer, rank, suit);
 }
+// What each viewer counts outstanding in each suit (out with rank 1), the hands and tricks counted
+// once for the many questions of one card's upkeep. The void test is read afresh at every
+// question: the marks change between them.
+class Unseen {
+public:
+    Unseen(const GameState& g, const core::CardSight& seen) : g_(g), seen_(seen) {
+        using core::sight_detail::countAbove;
+        for (int suit = 1; suit <= 4; ++suit) {
+            const int left = 13 - countAbove(seen.ranks[0][suit], 1);
+            for (int v = 1; v <= 4; ++v) base_[v][suit] = std::max(left - countAbove(seen.ranks[v][suit], 1), 0);
+        }
+    }
+    int operator()(int viewer, int suit) const {
+        if (seen_.irregular || viewer < 1 || viewer > 4 || suit < 1 || suit > 4) return out(g_, seen_, viewer, 1, suit);
+        return core::sight_detail::othersKnownVoid(g_, viewer, suit) ? 0 : base_[viewer][suit];
+    }
+
+private:
+    const GameState& g_;
+    const core::CardSight& seen_;
+    std::array<std::array<int, 5>, 5> base_{};
+};
+
 int lho(int seat) { return nextSeat(seat); }
 int rho(int seat) { return previousSeat(seat); }
 
@@ -43,6 +68,18 @@ int positionInTrick(const GameState& g, int seat) { return (seat - g.leader + 4)
 // The viewer holds a master of the suit below `rank`: the seat that played `rank` is then
 // believed to hold no more of the suit. Only the viewer's first such card counts.
 void inferFromMasterPlayed(GameState& g, const core::CardSight& seen, int seat, int viewer, int rank, int suit) {
+    // Fewer cards are out above a higher card, so the viewer's highest card below `rank` tells. That
+    // holds when the suit's played and held cards are distinct cards 2..14 (always so in play);
+    // otherwise every card is asked, as below.
+    if (!seen.irregular && viewer >= 1 && viewer <= 4 && suit >= 1 && suit <= 4 && rank >= 1 && rank <= 15) {
+        const unsigned played = seen.ranks[0][suit], held = seen.ranks[viewer][suit];
+        if (((played | held) & ~0x7ffcu) == 0 && (played & held) == 0) {
+            const unsigned below = held & ((1u << rank) - 1);
+            if (below != 0 && out(g, seen, viewer, std::bit_width(below) - 1, suit) == 0)
+                g.believedVoid[suit][seat][viewer] = 1;
+            return;
+        }
+    }
     for (int slot = 1; slot <= 13; ++slot) {
         const int r = g.handRank[slot][viewer];
         if (r == 0 || g.handSuit[slot][viewer] != suit || r >= rank) continue;
@@ -266,6 +303,7 @@ void afterCard(GameState& g, const core::CardSight& seen, int seat, int position
     const int p = seat;
     const int t = g.trickSuit[g.trickNumber][p], r = g.trickRank[g.trickNumber][p];
     const int dummy = g.dummy;
+    const Unseen unseen(g, seen);
 
     // The suit played is held again, for everybody.
     for (int v = 1; v <= 4; ++v) clearVoid(g, t, p, v);
@@ -275,7 +313,7 @@ void afterCard(GameState& g, const core::CardSight& seen, int seat, int position
     // Every card of the suit the viewer cannot see is in the dummy.
     const int n = core::countInSuit(g, seen, dummy, t);
     for (int v = 1; v <= 4; ++v) {
-        const int o = out(g, seen, v, 1, t);
+        const int o = unseen(v, t);
         if ((v == dummy && o == 0) || (v != dummy && o == n))
             for (int u = 1; u <= 4; ++u)
                 if (u != v && u != dummy) markVoid(g, t, u, v);
@@ -284,7 +322,7 @@ void afterCard(GameState& g, const core::CardSight& seen, int seat, int position
     const bool winning = g.winningSuit == t && g.winningRank == r;
     for (int v = 1; v <= 4; ++v) {
         if (!winning && out(g, seen, v, r, t) == 0) inferFromMasterPlayed(g, seen, p, v, r, t);
-        if (out(g, seen, v, 1, t) == 0)
+        if (unseen(v, t) == 0)
             for (int u = 1; u <= 4; ++u)
                 if (u != v) markVoid(g, t, u, v);
     }
@@ -294,7 +332,7 @@ void afterCard(GameState& g, const core::CardSight& seen, int seat, int position
         for (int u = 1; u <= 4; ++u) {
             if (u == dummy) continue;
             if (dn == 0 && dummy >= 1 && dummy <= 4) markVoid(g, s, dummy, u);
-            if (out(g, seen, u, 1, s) == dn) {
+            if (unseen(u, s) == dn) {
                 for (int w = 1; w <= 4; ++w)
                     if (w != u && w != dummy) markVoid(g, s, w, u);
                 continue;
@@ -351,9 +389,12 @@ int endOfTrick(GameState& g, const core::CardSight& seen) {
         for (int w = 1; w <= 4; ++w)
             for (int s = 1; s <= 5; ++s)
                 for (auto* table : {&g.knownVoid, &g.believedVoid}) {
+                    // Either one's mark becomes both's (written without a branch: this runs for
+                    // every seat and strain at every trick).
                     auto& cell = (*table)[s][w];
-                    if (cell[g.declarer] == 1) cell[g.dummy] = 1;
-                    else if (cell[g.dummy] == 1) cell[g.declarer] = 1;
+                    const bool marked = cell[g.declarer] == 1 || cell[g.dummy] == 1;
+                    cell[g.declarer] = marked ? i16{1} : cell[g.declarer];
+                    cell[g.dummy] = marked ? i16{1} : cell[g.dummy];
                 }
 
     trumpRuleB(g, seen);
