@@ -3,6 +3,8 @@
 #include "play/second_hand.h"
 
 #include <algorithm>
+#include <string_view>
+#include <utility>
 
 #include "core/knowledge.h"
 
@@ -45,8 +47,6 @@ bool onDeclaringSide(const GameState& g, int seat) {
 }
 
 int contractLevel(const GameState& g) { return core::levelOf(g.contractBid); }
-
-std::string positionWord(const Turn& t) { return t.position == 3 ? "3rd" : "2nd"; }
 
 bool isMaster(const GameState& g, int seat, int slot) {
     if (rankIn(g, seat, slot) == 0) return false;
@@ -92,9 +92,14 @@ namespace {
 // Cards of the led suit above `rank` outside the seat's hand.
 int outAbove(const GameState& g, int seat, int rank) { return higherOutstanding(g, seat, rank, g.ledSuit); }
 
-// "As the 2nd player," (or 3rd) followed by the rest of the sentence.
-std::string asThe(const Turn& t, const std::string& rest) {
-    return "As the " + positionWord(t) + " player,\r\n" + rest;
+// "As the 2nd player," (or 3rd) followed by the rest of the sentence, written into one buffer.
+std::string asThe(const Turn& t, std::string_view rest) {
+    const std::string_view opening = t.position == 3 ? "As the 3rd player,\r\n" : "As the 2nd player,\r\n";
+    std::string text;
+    text.reserve(opening.size() + rest.size());
+    text += opening;
+    text += rest;
+    return text;
 }
 
 // The seat's card of the led suit in this trick's table, or 0 when it has not followed.
@@ -117,9 +122,9 @@ int lowestBetween(const GameState& g, int seat, int above, int below) {
     return 0;
 }
 
-int openerChoice(GameState& g, int slot, const std::string& text) {
+int openerChoice(GameState& g, int slot, std::string text) {
     g.dummyNextOpenerChose = true;
-    return choose(g, slot, text);
+    return choose(g, slot, std::move(text));
 }
 
 // Contract checks of second hand once trumps are done: each one that holds runs the winner rule.
@@ -167,13 +172,13 @@ int dummyNextOpener(GameState& g, const Turn& t) {
     const int b = beat(g, me, bar);
     if (b != 0 && !isMaster(g, me, b))
         return openerChoice(g, b, asThe(t, "and dummy plays next\r\n play your lowest\r\n to win"));
-    const std::string lowForPartner =
-        asThe(t, "and the dummy plays\r\nnext with no strength,\r\n play low so your\r\n partner can win");
+    const char* lowForPartner = "and the dummy plays\r\nnext with no strength,\r\n play low so your\r\n partner can win";
     if (b != 0) {
-        if (mine.third == 0 || !isMaster(g, me, mine.third)) return openerChoice(g, mine.lowest, lowForPartner);
+        if (mine.third == 0 || !isMaster(g, me, mine.third))
+            return openerChoice(g, mine.lowest, asThe(t, lowForPartner));
         return openerChoice(g, mine.highest, asThe(t, "and you have\r\n3 top cards,\r\n play your highest"));
     }
-    return openerChoice(g, mine.lowest, lowForPartner);
+    return openerChoice(g, mine.lowest, asThe(t, lowForPartner));
 }
 
 bool dummyNextOpenerDiscards(const GameState& g, const Turn& t) {
@@ -303,15 +308,15 @@ int nextPlayerVoidGroup2(GameState& g, const Turn& t) {
     const core::SuitProfile mine = suitProfile(g, me, g.ledSuit);
     const int top = rankIn(g, me, mine.highest);
     if (mine.highest == 0) return 0;
-    const std::string cannotWin = asThe(t, "and you can't win\r\nplay your lowest\r\n of the suit");
+    const char* cannotWin = "and you can't win\r\nplay your lowest\r\n of the suit";
 
     if (t.position == 2 && !believesVoid(g, me, t.partner, g.ledSuit) && isMaster(g, me, mine.highest) &&
         outAbove(g, me, win) >= 2)
-        return choose(g, mine.lowest, cannotWin);
+        return choose(g, mine.lowest, asThe(t, cannotWin));
     if (top > win && playedWinner(g, t, t.rho))
         return choose(g, beat(g, me, win),
                       asThe(t, "and the next player has\r\nnone and has trumps,\r\nyou are forced to\r\n play lowest winner"));
-    return choose(g, mine.lowest, cannotWin);
+    return choose(g, mine.lowest, asThe(t, cannotWin));
 }
 
 // ---- Dummy plays next ----
@@ -365,11 +370,11 @@ int dummyNextRules(GameState& g, const Turn& t) {
         return choose(g, low, asThe(t, "and the dummy plays\r\nnext, play your\r\nlowest of the suit"));
     }
 
-    const std::string lowestOfSuit = asThe(t, "and the dummy plays\r\nnext, play your\r\nlowest of the suit");
+    const char* lowestOfSuit = "and the dummy plays\r\nnext, play your\r\nlowest of the suit";
 
     // Rule 4: third hand, partner winning, dummy able to beat partner's card.
     if (t.position == 3 && pw && dn > 0 && dTop > win) {
-        if (dn == 1 && top < dTop) return choose(g, low, lowestOfSuit);
+        if (dn == 1 && top < dTop) return choose(g, low, asThe(t, lowestOfSuit));
         if (top < dTop) {
             if (dSecond < win)
                 return choose(g, low, asThe(t, "and the dummy has\r\nto play high,\r\nplay your lowest"));
@@ -380,7 +385,7 @@ int dummyNextRules(GameState& g, const Turn& t) {
                     if (int b = beat(g, me, dThird))
                         return choose(g, b, asThe(t, "and the dummy plays\r\nnext, play in\r\nhis gap"));
                 } else {
-                    return choose(g, low, lowestOfSuit);
+                    return choose(g, low, asThe(t, lowestOfSuit));
                 }
             } else {
                 return choose(g, low, asThe(t, "and the dummy has\r\nto play 2nd highest,\r\nplay your lowest"));
@@ -406,26 +411,26 @@ int dummyNextRules(GameState& g, const Turn& t) {
                 return choose(g, c,
                               asThe(t, "and the dummy has only\r\none, play your lowest\r\nof the suit over\r\n"
                                        "the opposition players"));
-        return choose(g, low, lowestOfSuit);
+        return choose(g, low, asThe(t, lowestOfSuit));
     }
 
     if (int c = beat(g, me, std::max(dTop, win)))
         return choose(g, c, asThe(t, "play your lowest of\r\nthe suit over\r\nboth opposition players"));
 
-    const std::string forceOver = asThe(t, "and the dummy plays\r\nnext, play one to\r\nforce him to\r\nplay over");
+    const char* forceOver = "and the dummy plays\r\nnext, play one to\r\nforce him to\r\nplay over";
     bool playLow = false;
     if (t.position == 2 && top > 10 && n > outAbove(g, me, top)) {
-        std::vector<int> aboveSecond;
+        SlotList aboveSecond;
         for (int slot : cardsOf(g, me, led))
             if (g.handRank[slot][me] > dSecond) aboveSecond.push_back(slot);
-        if (aboveSecond.size() >= 2) return choose(g, aboveSecond.front(), forceOver);
+        if (aboveSecond.size() >= 2) return choose(g, aboveSecond.front(), asThe(t, forceOver));
         if (aboveSecond.size() == 1) {
             if (dSecond >= win && dummyCount(dSecond) - dummyCount(dTop) > 1) playLow = true;
         } else {
-            std::vector<int> between;
+            SlotList between;
             for (int slot : cardsOf(g, me, led))
                 if (g.handRank[slot][me] > dThird && g.handRank[slot][me] < dSecond) between.push_back(slot);
-            if (between.size() >= 2) return choose(g, between.front(), forceOver);
+            if (between.size() >= 2) return choose(g, between.front(), asThe(t, forceOver));
             if (between.size() == 1 && d.third != 0 && dThird >= win && dummyCount(dThird) - dummyCount(dSecond) > 1)
                 playLow = true;
         }
@@ -434,17 +439,17 @@ int dummyNextRules(GameState& g, const Turn& t) {
     if (!playLow && !(dTop < win || (win < dLow && top < dLow))) {
         const int target = dSecond < win ? win : dSecond;
         if (dummyCount(target) != dummyCount(dTop) + 1)
-            if (int b = beat(g, me, target)) return choose(g, b, forceOver);
+            if (int b = beat(g, me, target)) return choose(g, b, asThe(t, forceOver));
         if (win < dSecond) {
             const int target2 = d.third == 0 || dThird < win ? win : dThird;
             if (dummyCount(target2) != dummyCount(target) + 1)
-                if (int c = lowestBetween(g, me, target2, dSecond)) return choose(g, c, forceOver);
+                if (int c = lowestBetween(g, me, target2, dSecond)) return choose(g, c, asThe(t, forceOver));
         }
         if (top > win && !dummyGuardTest(g, t))
             return choose(g, beat(g, me, win),
                           asThe(t, "and the dummy plays\r\nnext, play one higher\r\nto force him\r\n to play over"));
     }
-    return choose(g, low, lowestOfSuit);
+    return choose(g, low, asThe(t, lowestOfSuit));
 }
 
 bool dummyGuardTest(const GameState& g, const Turn& t) {
@@ -471,7 +476,7 @@ int dummyBeforeRule(GameState& g, const Turn& t) {
     const int me = t.seat, led = g.ledSuit;
     if (g.dummy == 0 || t.rho != g.dummy) return 0;
     if (countInSuit(g, me, led) < 2 || g.myLength[led] == g.myLosers[led] || trickRuffed(g, t)) return 0;
-    std::vector<int> winners;
+    SlotList winners;
     for (int slot : cardsOf(g, me, led))
         if (higherOutstandingSeen(g, me, g.handRank[slot][me], led) == 0 && g.handRank[slot][me] > t.winningRank)
             winners.push_back(slot);

@@ -8,7 +8,6 @@
 
 #include <array>
 #include <string>
-#include <vector>
 
 #include "play/rules.h"
 
@@ -30,22 +29,22 @@ bool partnerWinning(const GameState& g, const Turn& t);
 bool onDeclaringSide(const GameState& g, int seat);
 // Contract level: 1..7.
 int contractLevel(const GameState& g);
-// "2nd" in second position, "3rd" in third.
-std::string positionWord(const Turn& t);
 // The seat's card in the slot has no higher card of its suit outstanding (own view).
 bool isMaster(const GameState& g, int seat, int slot);
 // The viewer believes (knows) the seat holds no card of the suit; nobody holds a card of strain 5.
 bool believesVoid(const GameState& g, int viewer, int seat, int suit);
 bool knowsVoid(const GameState& g, int viewer, int seat, int suit);
-// Slots of a seat's cards of one suit (thirteen at most), kept without an allocation: the rules
-// ask for them at many cards.
+// Slots of a seat's cards (thirteen at most), kept without an allocation: the rules ask for them
+// at many cards.
 struct SlotList {
     std::array<int, 13> slots{};
     int count = 0;
     const int* begin() const { return slots.data(); }
     const int* end() const { return slots.data() + count; }
     bool empty() const { return count == 0; }
+    int size() const { return count; }
     int front() const { return slots[0]; }
+    void push_back(int slot) { slots[count++] = slot; }
 };
 // Slots of the seat's cards of the suit, lowest rank first.
 SlotList cardsOf(const GameState& g, int seat, int suit);
