@@ -2,7 +2,6 @@
 // guard that no rule's choice can revoke.
 #include "play/play_driver.h"
 
-#include <optional>
 #include <string>
 
 #include "core/encodings.h"
@@ -90,7 +89,24 @@ std::string hintText(const GameState& g, int seat, int slot) {
 
 namespace {
 
-// The card for the turn, with its explanation in g.explanation; 0 when a request is pending.
+// The card for the turn on the cards as they lie (`cards`), with its explanation in g.explanation;
+// 0 when a request is pending. The counts and every outstanding-card question of the rules read
+// the view; the rules change no card, so it holds until the decision ends.
+int decideOn(GameState& g, const Turn& t, const core::CardSight& cards) {
+    struct Scope {
+        GameState& g;
+        ~Scope() { g.decisionSight.view = nullptr; }
+    } scope{g};
+    g.decisionSight.view = &cards;
+    suitCounts(g, t.seat, cards);
+    const int slot = legalChoice(g, t, dispatch(g, t));
+    if (slot == 0 || core::requestPending(g)) return 0;
+    // The card the rule family chose is legal already; only a changed one needs the check again.
+    const int adjusted = finalAdjustments(g, t, slot);
+    return adjusted == slot ? slot : legalChoice(g, t, adjusted);
+}
+
+// The card for the turn, on the game loop's view of the cards or on one gathered here.
 int decide(GameState& g, const Turn& t) {
     g.explanation.clear();
     g.keepChoice = false;
@@ -102,21 +118,9 @@ int decide(GameState& g, const Turn& t) {
         g.explanation = "Play your\r\n  last card";
         return core::requestPending(g) ? 0 : slot;
     }
-    // The cards as they lie for this decision: the counts and every outstanding-card question of
-    // the rules read them; the rules change no card, so the view holds until the decision ends.
-    std::optional<core::CardSight> own;
-    if (!t.cards) own.emplace(core::cardSight(g));
-    struct Scope {
-        GameState& g;
-        ~Scope() { g.decisionSight.view = nullptr; }
-    } scope{g};
-    g.decisionSight.view = t.cards ? t.cards : &*own;
-    suitCounts(g, t.seat, *g.decisionSight.view);
-    const int slot = legalChoice(g, t, dispatch(g, t));
-    if (slot == 0 || core::requestPending(g)) return 0;
-    // The card the rule family chose is legal already; only a changed one needs the check again.
-    const int adjusted = finalAdjustments(g, t, slot);
-    return adjusted == slot ? slot : legalChoice(g, t, adjusted);
+    if (t.cards) return decideOn(g, t, *t.cards);
+    const core::CardSight own = core::cardSight(g);
+    return decideOn(g, t, own);
 }
 
 }  // namespace
