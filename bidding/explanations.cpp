@@ -30,8 +30,8 @@ constexpr std::size_t LINE_WIDTH = 28;
 
 // Sentences whose line form differs in wording from the sentence itself.
 struct SpecialLines {
-    const char* sentence;
-    const char* lines;
+    std::string_view sentence;
+    std::string_view lines;
 };
 constexpr SpecialLines SPECIAL_LINES[] = {
     {"You have all the trumps - don't muck around, just bid out",
@@ -107,7 +107,7 @@ Unit regularUnit(std::string_view w, std::string_view ahead) {
 
 std::string lineForm(const std::string& sentence) {
     for (const SpecialLines& special : SPECIAL_LINES)
-        if (sentence == special.sentence) return special.lines;
+        if (sentence == special.sentence) return std::string(special.lines);
     std::string out;
     out.reserve(sentence.size() + 48);
     // Greedy breaking between units; a unit longer than a line stands on its own line.
@@ -127,7 +127,8 @@ std::string lineForm(const std::string& sentence) {
             lineStart = out.size();
             ++lines;
         }
-        for (std::string_view piece : unit.pieces) out += piece;
+        for (std::string_view piece : unit.pieces)
+            if (!piece.empty()) out += piece;
         ++units;
         w = ahead;
     }
