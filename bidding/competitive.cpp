@@ -172,7 +172,6 @@ int raiseSupportedSuit(GameState& g, int seat, int m, int p, int tp) {
 int competitiveRules(GameState& g, int seat) {
     const int partner = core::partnerOf(seat);
     const int hcp = highCardPoints(g, seat);
-    const int tp = totalPoints(g, seat);
     const core::LongSuit longest = longestSuit(g, seat);
     const int length = longest.length, s = longest.suit;
     const int o = opp(g, seat, s);
@@ -195,8 +194,8 @@ int competitiveRules(GameState& g, int seat) {
         hasStopper(g, seat, strainOf(g.auction[1][g.opener])))
         return bid(g, 1, NOTRUMPS, "HCP 16-18 with stopper, overcall 1NT");
 
-    // Balanced hands in no trumps by HCP.
-    if (isBalanced(g, seat)) {
+    // Balanced hands of 21 HCP or more in no trumps by HCP.
+    if (hcp >= 21 && isBalanced(g, seat)) {
         if (hcp >= 21 && hcp <= 24 && h < 25) return bid(g, 2, NOTRUMPS, "bid 2NT with 21-24 HCP & a balanced hand");
         if (hcp >= 25 && hcp <= 32 && h < 35) return bid(g, 3, NOTRUMPS, "bid 3NT with 25-32 HCP & a balanced hand");
         if (hcp >= 33 && hcp <= 36 && h < 65) return bid(g, 6, NOTRUMPS, "bid 6NT slam with 33-35 HCP & a balanced hand");
@@ -222,6 +221,8 @@ int competitiveRules(GameState& g, int seat) {
     // Straight after the opening with nothing to say.
     if (openerSilent(g, seat) && seat == core::nextSeat(g.opener)) return pass(g, "No first opposition bid, so pass");
 
+    // Support for partner and the raises after partner's support go by total points.
+    const int tp = totalPoints(g, seat);
     if (int c = supportPartnersSuit(g, seat, tp)) return c;
 
     // Partner supported the strain of our previous bid.
