@@ -710,12 +710,13 @@ int leadThroughWinningSuit(GameState& g, const Turn& t) {
     const int seat = t.seat, tr = g.trumps;
     if (!(tr == core::NOTRUMPS || (bv(g, tr, t.lho, seat) && bv(g, tr, t.rho, seat)))) return 0;
     const char* through = "Play the highest\r\nto play through\r\n this winning suit";
+    // (The voids are asked before the master: they are read from a table, the master is counted.)
     for (int s = 1; s <= 4; ++s)
-        if (s != tr && holdsOwnMaster(g, seat, s) && bv(g, s, t.lho, seat) && bv(g, s, t.partner, seat) &&
-            bv(g, s, t.rho, seat))
+        if (s != tr && bv(g, s, t.lho, seat) && bv(g, s, t.partner, seat) && bv(g, s, t.rho, seat) &&
+            holdsOwnMaster(g, seat, s))
             return choose(g, top(g, seat, s), through);
     for (int s = 1; s <= 4; ++s)
-        if (s != tr && holdsOwnMaster(g, seat, s) && bv(g, s, t.lho, seat) && bv(g, s, t.rho, seat))
+        if (s != tr && bv(g, s, t.lho, seat) && bv(g, s, t.rho, seat) && holdsOwnMaster(g, seat, s))
             return choose(g, top(g, seat, s), through);
     return 0;
 }
