@@ -165,10 +165,9 @@ int losingSingletons(GameState& g, const Turn& t) {
 }
 
 // A guarded honour is the only way back to the lead: throw a master of a suit nobody else holds.
-int protectTheEntry(GameState& g, const Turn& t) {
+int protectTheEntry(GameState& g, const Turn& t, const OwnCounts& counts) {
     const int me = t.seat;
     if (t.position == 1 || trumpCount(g, me) > 0) return 0;
-    const OwnCounts counts = ownCounts(g, me);
     int entry = 0;
     for (int slot = 1; slot <= 13 && entry == 0; ++slot) {
         if (g.handRank[slot][me] == 0) continue;
@@ -202,10 +201,9 @@ bool guardsAgainstDummy(const GameState& g, int me, int s) {
            (dn >= 4 && (top == 2 || top == 3) && mine == 4);
 }
 
-int longWeakSuitRule(GameState& g, const Turn& t) {
+int longWeakSuitRule(GameState& g, const Turn& t, const OwnCounts& counts) {
     const int me = t.seat;
     const char* sentence = "Play the lowest of\r\na long weak suit";
-    const OwnCounts counts = ownCounts(g, me);
     auto allWeak = [&](int s) { return g.myLength[s] > 0 && counts.withCountAtLeast(s, 2) == g.myLength[s]; };
     if (!onDeclaringSide(g, me)) {
         int best = 0;
@@ -266,8 +264,9 @@ int lowestNonTrump(GameState& g, const Turn& t) {
 
 int discardChain(GameState& g, const Turn& t, bool withNonTrumpLoser) {
     if (int c = losingSingletons(g, t)) return c;
-    if (int c = protectTheEntry(g, t)) return c;
-    if (int c = longWeakSuitRule(g, t)) return c;
+    const OwnCounts counts = ownCounts(g, t.seat);
+    if (int c = protectTheEntry(g, t, counts)) return c;
+    if (int c = longWeakSuitRule(g, t, counts)) return c;
     if (withNonTrumpLoser && (t.position == 2 || t.position == 4))
         if (int c = nonTrumpLoser(g, t)) return c;
     if (int c = lowestNonTrump(g, t)) return c;
@@ -337,6 +336,6 @@ int voidPlay(GameState& g, const Turn& t) {
     }
 }
 
-int longWeakSuit(GameState& g, const Turn& t) { return longWeakSuitRule(g, t); }
+int longWeakSuit(GameState& g, const Turn& t) { return longWeakSuitRule(g, t, ownCounts(g, t.seat)); }
 
 }  // namespace play
