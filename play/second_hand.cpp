@@ -20,11 +20,15 @@ int rankIn(const GameState& g, int seat, int slot) {
 }
 
 SlotList cardsOf(const GameState& g, int seat, int suit) {
+    // Each card goes in at its place by rank (a suit holds each rank once).
     SlotList list;
-    for (int slot = 1; slot <= 13; ++slot)
-        if (holdsInSlot(g, seat, slot, suit)) list.slots[list.count++] = slot;
-    std::sort(list.slots.begin(), list.slots.begin() + list.count,
-              [&](int a, int b) { return g.handRank[a][seat] < g.handRank[b][seat]; });
+    for (int slot = 1; slot <= 13; ++slot) {
+        if (!holdsInSlot(g, seat, slot, suit)) continue;
+        const int rank = g.handRank[slot][seat];
+        int i = list.count++;
+        for (; i > 0 && g.handRank[list.slots[i - 1]][seat] > rank; --i) list.slots[i] = list.slots[i - 1];
+        list.slots[i] = slot;
+    }
     return list;
 }
 
