@@ -330,12 +330,16 @@ void runAuction(GameState& g, int& bidder) {
     double reference = core::secondsSinceMidnight(g);
     CallHistory calls;
     calls.reserve(32);
+    std::string heading;  // the seat's name before its call in the book, in one buffer for the auction
 
     for (;;) {
         seat = core::nextSeat(seat);
         bidder = seat;
         g.callPosition = static_cast<core::i16>(g.callPosition % 4 + 1);
-        writeBiddingLogic(g, (calls.empty() ? "" : "\r\n\r\n") + g.playerNames[seat] + " -  ");
+        heading.assign(calls.empty() ? "" : "\r\n\r\n");
+        heading += g.playerNames[seat];
+        heading += " -  ";
+        writeBiddingLogic(g, heading);
         waitSinceReference(g, reference, 0.7);
         if (endsOnRequest(g)) return;
         if (seat == g.dealer) nextRound(g);
