@@ -88,13 +88,14 @@ int entryControl(GameState& g, const Turn& t, int slot) {
 
     const core::SuitProfile me = suitProfile(g, seat, s), them = suitProfile(g, other, s);
     const int myTop = rankAt(g, seat, me.highest), theirTop = rankAt(g, other, them.highest);
+    if (!(t.position == 1 || (s == t.winningSuit && myTop >= t.winningRank))) return slot;
+
     auto seen = [&](int rank) { return higherOutstandingSeen(g, g.declarer, rank, s); };
     const bool inLed = t.position == 2 && t.winningSuit == g.ledSuit && s == g.ledSuit;
-    int k = seen(c), i = seen(theirTop);
+    const int seenChoice = seen(c);
+    int k = seenChoice, i = seen(theirTop);
     if (inLed && c < t.winningRank) ++k;
     if (inLed && theirTop < t.winningRank) ++i;
-
-    if (!(t.position == 1 || (s == t.winningSuit && myTop >= t.winningRank))) return slot;
 
     // Dummy, second in a side suit while trumps are still to be drawn, takes the trick.
     if (seat == g.dummy && t.position == 2 && s != g.trumps && g.myLength[g.trumps] > 0 &&
@@ -107,7 +108,7 @@ int entryControl(GameState& g, const Turn& t, int slot) {
     if (t.position == 2 && holdsOwnMaster(g, other, s) && holdsOneBelowMaster(g, other, s) &&
         higherOutstandingSide(g, seat, myTop, s) <= 1)
         return me.lowest;
-    const int j = seen(myTop);
+    const int j = myTop == c ? seenChoice : seen(myTop);  // the choice is often the top card
     if (mine < theirs && j == i) return me.highest;  // the shorter hand wins with an equivalent card
     if (theirs < mine && j == i) return me.lowest;
     if (i < k && !(i == 0 && theirs != 1)) return me.lowest;
@@ -235,9 +236,9 @@ int leadRetention(GameState& g, const Turn& t, int slot) {
         !(g.myLength[s] - g.myLosersOwn[s] == 1 && !believedVoid(g, s, t.rho, seat)))
         return slot;
 
+    if (g.myLength[s] < 2 || (!leading && ruffed(g, t))) return slot;
     const core::SuitProfile me = suitProfile(g, seat, s);
     const int top = rankAt(g, seat, me.highest);
-    if (g.myLength[s] < 2 || (!leading && ruffed(g, t))) return slot;
     if (t.lho == g.dummy && knownVoid(g, s, g.dummy, seat) && countInSuit(g, g.dummy, g.trumps) > 0) return slot;
     if (higherOutstanding(g, seat, top, s) != 0 || (!leading && top <= win)) return slot;
 
