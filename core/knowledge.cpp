@@ -337,6 +337,20 @@ void suitCounts(GameState& g, int seat, const CardSight& sight) {
             const int cards = countAbove(held, -1);
             length[s] = static_cast<i16>(length[s] + cards);
             if (othersKnownVoid(g, who, s)) continue;  // nothing out: no card of the suit loses
+            const unsigned others = lessPartners ? partners : 0;
+            if (((played | held | others) & ~0x7ffeu) == 0 && (played & held) == 0 && (others & (played | held)) == 0) {
+                // Distinct cards 1..14 (always so in play): the cards out above a card are the
+                // ranks above it nobody is seen to hold, so a card loses (twice) when it lies below
+                // the highest (second highest) of those ranks.
+                const unsigned out = 0x7ffcu & ~(played | held), outOfSide = out & ~others;
+                auto belowTop = [](unsigned ranks) { return ranks == 0 ? 0u : (1u << (std::bit_width(ranks) - 1)) - 1; };
+                auto heldBelow = [&](unsigned ranks) { return countAbove(held & ranks, -1); };
+                own[s] = static_cast<i16>(own[s] + heldBelow(belowTop(out)));
+                own2[s] = static_cast<i16>(own2[s] + heldBelow(belowTop(out & belowTop(out))));
+                losers[s] = static_cast<i16>(losers[s] + heldBelow(belowTop(outOfSide)));
+                losers2[s] = static_cast<i16>(losers2[s] + heldBelow(belowTop(outOfSide & belowTop(outOfSide))));
+                continue;
+            }
             // Lowest card first: the hand's own cards above the card are those still to come. The
             // suit's counts are kept apart and written once.
             int ownAbove = cards, l1 = 0, l2 = 0, o1 = 0, o2 = 0;

@@ -356,6 +356,23 @@ void expectProfilesAgree(GameState& g) {
     ASSERT_EQ(fromSight, plain) << "trick " << g.trickNumber;
 }
 
+// The counts every seat makes from the gathered sight are the ones made card by card.
+void expectCountsAgree(GameState& g) {
+    auto counts = [](const GameState& g) {
+        return std::vector<std::array<i16, 6>>{g.myLength,    g.partnerLength,    g.myLosers,    g.myLosers2,
+                                               g.partnerLosers, g.partnerLosers2, g.myLosersOwn, g.myLosers2Own,
+                                               g.partnerLosersOwn, g.partnerLosers2Own};
+    };
+    CardSight byCards;
+    byCards.irregular = true;
+    for (int viewer = 1; viewer <= 4; ++viewer) {
+        suitCounts(g, viewer);
+        const auto fromSight = counts(g);
+        suitCounts(g, viewer, byCards);
+        ASSERT_EQ(fromSight, counts(g)) << "viewer " << viewer;
+    }
+}
+
 }  // namespace
 
 TEST(Knowledge, GatheredSightAnswersAsThePlainCounts) {
@@ -413,6 +430,8 @@ TEST(Knowledge, EntriesTheSightCannotPlaceLeaveTheQuestionsToThePlainCounts) {
         {"a negative suit with a rank in a hand", true, 5, -2, true},
         {"a played-card code with no rank in a hand", true, 0, playedCardCode(14, SPADES), false},
         {"a suit 5 with a rank in a hand", true, 7, 5, false},
+        {"a rank 15 in a hand", true, 15, HEARTS, false},
+        {"a rank 1 in a hand", true, 1, DIAMONDS, false},
         {"a rank above 15 in a trick", false, 16, HEARTS, true},
         {"a suit above 7 with a rank in a trick", false, 3, 8, true},
         {"a suit with no rank in a trick", false, 0, 200, false},
@@ -439,6 +458,16 @@ TEST(Knowledge, EntriesTheSightCannotPlaceLeaveTheQuestionsToThePlainCounts) {
         EXPECT_EQ(cardSight(g).irregular, c.irregular) << c.what;
         expectSightAgrees(g);
         expectProfilesAgree(g);
+        expectCountsAgree(g);
+    }
+    // A card both played and held (never so in play): North's spade ace, with the king out, so that
+    // counting the ace once or twice decides whether North's queen can lose.
+    {
+        Hand h("N:AQJ2.J5.T83.9742 KT9.AKQ.AKQ.AKQJ 876.T9876.J9.T86 543.432.76542.53");
+        h.g.trickRank[0][EAST] = 14;
+        h.g.trickSuit[0][EAST] = SPADES;
+        expectSightAgrees(h.g);
+        expectCountsAgree(h.g);
     }
     // A card held twice in one hand: the profile compares card after card.
     GameState g;
@@ -507,9 +536,10 @@ TEST(Knowledge, CountsFromTheSightAreTheCountsCardByCard) {
     };
     CardSight byCards;
     byCards.irregular = true;
-    for (int dummyKnown : {1, 0}) {
+    for (int deal = 0; deal < 8; ++deal) {
+        const int dummyKnown = deal % 2 == 0;
         GameState g;
-        g.rng.seed(static_cast<unsigned>(20 + dummyKnown));
+        g.rng.seed(static_cast<unsigned>(20 + deal));
         dealHands(g);
         clearKnowledge(g);
         g.declarer = WEST;

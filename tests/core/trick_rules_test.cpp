@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/deal_text.h"
+#include "core/dealing.h"
 #include "core/encodings.h"
 #include "core/knowledge.h"
 #include "core/trick_rules.h"
@@ -428,4 +429,53 @@ TEST(TrickRules, MasterPlayedAboveTheViewersOwnMasterIsTakenForTheLastOne) {
     EXPECT_EQ(g.believedVoid[HEARTS][SOUTH][WEST], 1);
     EXPECT_EQ(g.knownVoid[HEARTS][SOUTH][WEST], 0);
     EXPECT_EQ(g.believedVoid[HEARTS][SOUTH][EAST], 0);  // East holds no lower heart to tell by
+}
+
+TEST(TrickRules, UpkeepFromTheSightMarksAsThePlainCounts) {
+    // The upkeep after each card and each trick asks its questions of a sight of the cards; asked
+    // of the plain counts instead (a sight marked irregular) it must leave every void mark, the
+    // trump stage and the trick's winner the same, card after card of whole hands in every strain.
+    CardSight plain;
+    plain.irregular = true;
+    for (int deal = 0; deal < 20; ++deal) {
+        GameState a;
+        a.rng.seed(static_cast<unsigned>(40 + deal));
+        dealHands(a);
+        clearKnowledge(a);
+        a.declarer = static_cast<i16>(1 + deal % 4);
+        a.dummy = static_cast<i16>(partnerOf(a.declarer));
+        a.declaringTeam = static_cast<i16>(teamOf(a.declarer));
+        a.trumps = static_cast<i16>(1 + deal % 5);
+        a.leader = static_cast<i16>(nextSeat(a.declarer));
+        startOfPlay(a);
+        GameState b = a;
+        for (int trick = 1; trick <= 13; ++trick) {
+            for (GameState* g : {&a, &b}) {
+                g->trickNumber = static_cast<i16>(trick);
+                g->trickLeader[trick] = g->leader;
+            }
+            int seat = a.leader;
+            for (int position = 1; position <= 4; ++position, seat = nextSeat(seat)) {
+                // Some legal card, a different one from deal to deal.
+                std::vector<int> legal;
+                for (int slot = 1; slot <= 13; ++slot)
+                    if (a.handRank[slot][seat] != 0 && followsSuit(a, seat, slot, position)) legal.push_back(slot);
+                ASSERT_FALSE(legal.empty());
+                const int slot = legal[static_cast<std::size_t>(deal + trick * position) % legal.size()];
+                for (GameState* g : {&a, &b}) {
+                    beforeCard(*g, seat);
+                    recordCard(*g, seat, slot, position);
+                }
+                afterCard(a, cardSight(a), seat, position);
+                afterCard(b, plain, seat, position);
+                ASSERT_EQ(a.knownVoid, b.knownVoid) << "deal " << deal << " trick " << trick << " seat " << seat;
+                ASSERT_EQ(a.believedVoid, b.believedVoid) << "deal " << deal << " trick " << trick << " seat " << seat;
+                ASSERT_EQ(a.trumpStage, b.trumpStage) << "deal " << deal << " trick " << trick;
+            }
+            ASSERT_EQ(endOfTrick(a, cardSight(a)), endOfTrick(b, plain)) << "deal " << deal << " trick " << trick;
+            ASSERT_EQ(a.knownVoid, b.knownVoid) << "deal " << deal << " trick " << trick;
+            ASSERT_EQ(a.believedVoid, b.believedVoid) << "deal " << deal << " trick " << trick;
+            ASSERT_EQ(a.trumpStage, b.trumpStage) << "deal " << deal << " trick " << trick;
+        }
+    }
 }
