@@ -5,8 +5,8 @@
 
 namespace bidding {
 
-// The one rule before all others: a hand of thirteen cards in one suit bids seven of it.
-// Such a hand holds the suit of its first card thirteen times.
+// The one rule before all others: a hand of thirteen cards in one suit bids seven of it (all
+// thirteen are then of the first card's suit).
 static int allTrumps(GameState& g, int seat) {
     const int suit = g.handSuit[1][seat];
     if (countInSuit(g, seat, suit) == 13 && high(g) < 70 + suit)

@@ -56,6 +56,7 @@ const char* suitWordOf(std::string_view letters) {
 // level up; a one-level name ("support 1C bid") is the opening itself and keeps its letters.
 bool isWrittenOutLevel(std::string_view w) { return w.size() == 1 && w[0] >= '2' && w[0] <= '7'; }
 
+// The end of the run of letters that starts at `from` in w.
 std::size_t lettersAt(std::string_view w, std::size_t from) {
     std::size_t end = from;
     while (end < w.size() && std::isalpha(static_cast<unsigned char>(w[end]))) ++end;
