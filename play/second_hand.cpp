@@ -33,9 +33,12 @@ SlotList cardsOf(const GameState& g, int seat, int suit) {
 }
 
 int beat(const GameState& g, int seat, int x) {
-    for (int slot : cardsOf(g, seat, g.ledSuit))
-        if (g.handRank[slot][seat] > x) return slot;
-    return 0;
+    int best = 0;
+    for (int slot = 1; slot <= 13; ++slot)
+        if (holdsInSlot(g, seat, slot, g.ledSuit) && g.handRank[slot][seat] > x &&
+            (best == 0 || g.handRank[slot][seat] < g.handRank[best][seat]))
+            best = slot;
+    return best;
 }
 
 bool trickRuffed(const GameState& g, const Turn& t) { return t.winningSuit != g.ledSuit; }
