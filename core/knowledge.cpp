@@ -198,18 +198,27 @@ void movePlayedCard(CardSight& sight, const GameState& g, int seat, int slot) {
     sight.ranks[0][suit] = static_cast<std::uint16_t>(sight.ranks[0][suit] | bit);
 }
 
-int higherOutstandingSide(const GameState& g, int seat, int rank, int suit) {
+int higherOutstandingSideCounted(const GameState& g, int seat, int rank, int suit) {
     if (!countable(g, seat, suit)) return 5;
-    int n = higherOutstanding(g, seat, rank, suit);
+    int n = higherOutstandingCounted(g, seat, rank, suit);
     if (onDeclaringSide(g, seat)) n -= heldAbove(g, partnerOf(seat), rank, suit);
     return std::max(n, 0);
+}
+
+int higherOutstandingSide(const GameState& g, int seat, int rank, int suit) {
+    if (g.decisionSight.view) return higherOutstandingSide(g, *g.decisionSight.view, seat, rank, suit);
+    return higherOutstandingSideCounted(g, seat, rank, suit);
 }
 
 int higherOutstandingSeen(const GameState& g, int seat, int rank, int suit) {
     if (!countable(g, seat, suit)) return 5;
     int n = higherOutstanding(g, seat, rank, suit);
-    if (validSeat(g.dummy) && seat != g.dummy && seesHand(g, seat, g.dummy))
-        n -= heldAbove(g, g.dummy, rank, suit);
+    if (validSeat(g.dummy) && seat != g.dummy && seesHand(g, seat, g.dummy)) {
+        // The dummy's cards from the decision's sight while one is held and answers.
+        const CardSight* view = g.decisionSight.view;
+        n -= view && sight_detail::answers(*view, seat, rank, suit) ? countAbove(view->ranks[g.dummy][suit], rank)
+                                                                      : heldAbove(g, g.dummy, rank, suit);
+    }
     return std::max(n, 0);
 }
 

@@ -49,7 +49,11 @@ inline int higherOutstanding(const GameState& g, int seat, int rank, int suit);
 int higherOutstandingCounted(const GameState& g, int seat, int rank, int suit);
 
 // higherOutstanding, less partner's cards above `rank` when the seat is declarer or dummy.
+// (Answered from the decision's sight while one is held, else counted from the tables.)
 int higherOutstandingSide(const GameState& g, int seat, int rank, int suit);
+
+// higherOutstandingSide counted from the tables, whatever sight the record holds.
+int higherOutstandingSideCounted(const GameState& g, int seat, int rank, int suit);
 
 // higherOutstanding, less the dummy's cards above `rank` when the seat is not the dummy and sees it.
 int higherOutstandingSeen(const GameState& g, int seat, int rank, int suit);
@@ -158,7 +162,7 @@ inline int higherOutstanding(const GameState& g, const CardSight& sight, int sea
 
 inline int higherOutstandingSide(const GameState& g, const CardSight& sight, int seat, int rank, int suit) {
     using namespace sight_detail;
-    if (!answers(sight, seat, rank, suit)) return higherOutstandingSide(g, seat, rank, suit);
+    if (!answers(sight, seat, rank, suit)) return higherOutstandingSideCounted(g, seat, rank, suit);
     int n = higherOutstanding(g, sight, seat, rank, suit);
     if (onDeclaringSide(g, seat)) n -= countAbove(sight.ranks[partnerOf(seat)][suit], rank);
     return n > 0 ? n : 0;

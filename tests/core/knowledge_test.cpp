@@ -335,8 +335,9 @@ void expectSightAgrees(const GameState& g) {
             }
 }
 
-// The profile and the length of every seat's suits read off the sight a decision holds are the
-// ones counted from the hands.
+// The profile and the length of every seat's suits, and the cards out above each rank as the
+// side and the seat that sees the dummy count them, read off the sight a decision holds are the
+// ones counted from the tables.
 void expectProfilesAgree(GameState& g) {
     auto profiles = [&] {
         std::vector<int> slots;
@@ -344,6 +345,9 @@ void expectProfilesAgree(GameState& g) {
             for (int suit = 0; suit <= 8; ++suit) {
                 const SuitProfile p = suitProfile(g, seat, suit);
                 slots.insert(slots.end(), {p.highest, p.second, p.third, p.lowest, countInSuit(g, seat, suit)});
+                for (int rank = -1; rank <= 16; ++rank)
+                    slots.insert(slots.end(), {higherOutstandingSide(g, seat, rank, suit),
+                                               higherOutstandingSeen(g, seat, rank, suit)});
             }
         return slots;
     };
