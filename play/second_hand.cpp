@@ -581,7 +581,7 @@ int lowCardRules(GameState& g, const Turn& t) {
     const SlotList cards = cardsOf(g, me, g.ledSuit);
     if (cards.empty()) return 0;
     const int low = cards.front();
-    if (dealLuck(g, 8) || t.position == 1 || t.position == 3 || onDeclaringSide(g, me))
+    if (t.position == 1 || t.position == 3 || onDeclaringSide(g, me) || dealLuck(g, 8))
         return choose(g, low, "Play the lowest card\r\n(or highest equivalent)");
     // A defender usually plays the highest card that is worth no more than the lowest.
     const int lowCount = outAbove(g, me, g.handRank[low][me]);
@@ -630,7 +630,7 @@ int lowTrumpFollow(GameState& g, const Turn& t) {
     const SlotList cards = cardsOf(g, me, tr);
     if (cards.empty()) return 0;
     const int low = cards.front();
-    if (dealLuck(g, 8) || t.position == 1 || t.position == 3 || onDeclaringSide(g, me))
+    if (t.position == 1 || t.position == 3 || onDeclaringSide(g, me) || dealLuck(g, 8))
         return choose(g, low, "Play a low trump");
     const int lowCount = higherOutstanding(g, me, g.handRank[low][me], tr);
     int card = low;

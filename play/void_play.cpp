@@ -122,7 +122,7 @@ int ruffingRules(GameState& g, const Turn& t) {
     }
 
     // Low trump; a defender in second or fourth hand mostly plays the highest equivalent.
-    if (dealLuck(g, 8) || t.position == 1 || t.position == 3 || onDeclaringSide(g, me))
+    if (t.position == 1 || t.position == 3 || onDeclaringSide(g, me) || dealLuck(g, 8))
         return choose(g, mine.lowest, "Play a low trump");
     const int lowCount = countOf(g, me, mine.lowest);
     int pick = mine.lowest;
