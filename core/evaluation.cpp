@@ -1,12 +1,34 @@
 #include "core/evaluation.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/encodings.h"
 #include "core/knowledge.h"
 
 namespace core {
 
+namespace {
+
+// The seat's cards in each suit 1..4: from the decision's sight while one is held, else counted in
+// one pass over the hand (the bidding asks these of whole hands many times a call).
+std::array<int, 5> suitLengths(const GameState& g, int seat) {
+    std::array<int, 5> n{};
+    if (seat < 1 || seat > 4) return n;
+    if (g.decisionSight.view) {
+        for (int suit = CLUBS; suit <= SPADES; ++suit) n[suit] = countInSuit(g, seat, suit);
+        return n;
+    }
+    std::array<int, 8> bySuit{};
+    for (int slot = 1; slot <= 13; ++slot) {
+        const int suit = g.handSuit[slot][seat];
+        bySuit[suit & 7] += (g.handRank[slot][seat] != 0) & (suit >= CLUBS) & (suit <= SPADES);
+    }
+    std::copy(bySuit.begin() + CLUBS, bySuit.begin() + SPADES + 1, n.begin() + CLUBS);
+    return n;
+}
+
+}  // namespace
 
 int rankInSlot(const GameState& g, int seat, int slot) { return slot == 0 ? 0 : g.handRank[slot][seat]; }
 
@@ -23,8 +45,9 @@ int highCardPoints(const GameState& g, int seat) {
 
 int totalPoints(const GameState& g, int seat) {
     int tp = highCardPoints(g, seat);
+    const std::array<int, 5> lengths = suitLengths(g, seat);
     for (int suit = CLUBS; suit <= SPADES; ++suit) {
-        const int length = countInSuit(g, seat, suit);
+        const int length = lengths[suit];
         if (length < 3) tp += 5 - 2 * length;
     }
     return tp;
@@ -33,8 +56,9 @@ int totalPoints(const GameState& g, int seat) {
 LongSuit longestSuit(const GameState& g, int seat) {
     // Spades first and only a strictly longer suit replaces the best, so ties go to the higher suit.
     LongSuit best;
+    const std::array<int, 5> lengths = suitLengths(g, seat);
     for (int suit = SPADES; suit >= CLUBS; --suit) {
-        const int length = countInSuit(g, seat, suit);
+        const int length = lengths[suit];
         if (length > best.length) best = {length, suit};
     }
     return best;
@@ -42,8 +66,9 @@ LongSuit longestSuit(const GameState& g, int seat) {
 
 bool isBalanced(const GameState& g, int seat) {
     int doubletons = 0;
+    const std::array<int, 5> lengths = suitLengths(g, seat);
     for (int suit = CLUBS; suit <= SPADES; ++suit) {
-        const int length = countInSuit(g, seat, suit);
+        const int length = lengths[suit];
         if (length < 2) return false;
         if (length == 2) ++doubletons;
     }

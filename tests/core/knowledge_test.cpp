@@ -6,6 +6,7 @@
 #include "core/deal_text.h"
 #include "core/dealing.h"
 #include "core/encodings.h"
+#include "core/evaluation.h"
 #include "core/hand_sort.h"
 #include "core/knowledge.h"
 #include "core/trick_rules.h"
@@ -345,6 +346,11 @@ void expectProfilesAgree(GameState& g) {
             for (int suit = 0; suit <= 8; ++suit) {
                 const SuitProfile p = suitProfile(g, seat, suit);
                 slots.insert(slots.end(), {p.highest, p.second, p.third, p.lowest, countInSuit(g, seat, suit)});
+                if (suit == 0) {
+                    const LongSuit longest = longestSuit(g, seat);
+                    slots.insert(slots.end(), {longest.length, longest.suit, isBalanced(g, seat) ? 1 : 0,
+                                               totalPoints(g, seat)});
+                }
                 for (int rank = -1; rank <= 16; ++rank)
                     slots.insert(slots.end(), {higherOutstandingSide(g, seat, rank, suit),
                                                higherOutstandingSeen(g, seat, rank, suit)});
