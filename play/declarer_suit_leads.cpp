@@ -2,7 +2,9 @@
 // and finesse set-ups while drawing, and the side-suit plan once trumps are done. The enough-winners
 // rule is shared with the no-trump leads.
 #include <algorithm>
-#include <vector>
+#include <array>
+#include <functional>
+#include <utility>
 
 #include "core/encodings.h"
 #include "core/knowledge.h"
@@ -87,14 +89,15 @@ bool stopDrawing(GameState& g) {
 // the opponent's r-th highest and its highest trump to draw them. Reads the opponent's hand.
 bool outranksOpponent(const GameState& g, const Turn& t, int opponent, int n) {
     const int me = t.seat, partner = t.partner, trumps = g.trumps;
-    std::vector<int> theirs;
+    std::array<int, 13> theirs{};  // the opponent's trump ranks, highest first
+    int held = 0;
     for (int slot = 1; slot <= 13; ++slot)
-        if (holdsInSlot(g, opponent, slot, trumps)) theirs.push_back(g.handRank[slot][opponent]);
-    std::sort(theirs.rbegin(), theirs.rend());
+        if (holdsInSlot(g, opponent, slot, trumps)) theirs[held++] = g.handRank[slot][opponent];
+    std::sort(theirs.begin(), theirs.begin() + held, std::greater<>());
     const bool withPartner = top(g, partner, trumps) != 0 &&
                              sideCount(g, partner, top(g, partner, trumps)) <= sideCount(g, me, top(g, me, trumps));
     for (int r = 2; r <= n; ++r) {
-        if (static_cast<int>(theirs.size()) < r) continue;
+        if (held < r) continue;
         const int below = theirs[r - 1], above = theirs[0];
         int count = 0;
         for (int slot = 1; slot <= 13; ++slot) {
@@ -225,12 +228,18 @@ int trumpLeads(GameState& g, const Turn& t) {
     // The side's third-highest trump.
     int thirdSeat = 0, thirdSlot = 0;
     {
-        std::vector<std::pair<int, int>> cards;  // rank, seat (the seat's hand first)
+        // Rank and seat * 16 + slot, highest first (on equal ranks the seat's hand first).
+        std::array<std::pair<int, int>, 26> cards{};
+        int count = 0;
         for (int u : {me, partner})
-            for (int slot = 1; slot <= 13; ++slot)
-                if (holdsInSlot(g, u, slot, trumps)) cards.push_back({g.handRank[slot][u], u * 16 + slot});
-        std::stable_sort(cards.begin(), cards.end(), [](auto a, auto b) { return a.first > b.first; });
-        if (cards.size() >= 3) {
+            for (int slot = 1; slot <= 13; ++slot) {
+                if (!holdsInSlot(g, u, slot, trumps)) continue;
+                const int rank = g.handRank[slot][u];
+                int i = count++;
+                for (; i > 0 && cards[i - 1].first < rank; --i) cards[i] = cards[i - 1];
+                cards[i] = {rank, u * 16 + slot};
+            }
+        if (count >= 3) {
             thirdSeat = cards[2].second / 16;
             thirdSlot = cards[2].second % 16;
         }
