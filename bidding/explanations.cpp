@@ -187,6 +187,7 @@ int biddingHint(GameState& g) {
 
     if (g.loadRequested != 0 || g.abortRequested != 0) return code;
     if (g.frontend.orientationWatch) g.frontend.orientationWatch();
+    if (!g.frontend.showMessage) return code;  // nowhere to show the suggestion
     std::string message = "My suggestion is bidding\r\n\r\n";
     message.reserve(message.size() + 24 + explanation.size());
     message += hintCallText(g, code);

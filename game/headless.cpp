@@ -137,14 +137,10 @@ void attachHeadless(GameState& g, Headless& h) {
     f.secondsSinceMidnight = [&h] { return h.clock; };
     f.tickCount = [&h] { return h.ticks; };
     f.messageBox = [&h](const std::string& text, const std::string& title, Icon, Buttons buttons) {
-        ++h.messageCount;
         if (h.keepMessages) h.messages.push_back(title + ": " + text);
         return buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok;
     };
-    f.showMessage = [&h](const std::string& text) {
-        ++h.messageCount;
-        if (h.keepMessages) h.messages.push_back(text);
-    };
+    if (h.keepMessages) f.showMessage = [&h](const std::string& text) { h.messages.push_back(text); };
     f.showBidEntry = [&h](bool, bool, const std::string& text) {
         h.bidAgainInRow = text == "bid again" ? h.bidAgainInRow + 1 : 0;
         h.bidEntryShown = true;

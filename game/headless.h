@@ -18,9 +18,8 @@ struct Headless {
     // wait costs one turn of its loop. Set it to 0.01 to let time pass as it would on a screen.
     double secondsPerSleep = 20.0;
     std::uint32_t ticks = 0;
-    bool keepMessages = true;    // collect every message, or only count them
+    bool keepMessages = true;    // collect every message, or show none (read as it is attached)
     std::vector<std::string> messages;
-    long messageCount = 0;
 
     // What the run did, for the tool's summary.
     long deals = 0, calls = 0, illegalCalls = 0, cards = 0, illegalCards = 0, passedOut = 0, made = 0;

@@ -141,7 +141,7 @@ int chooseCard(GameState& g, const Turn& t) {
     g.keepChoice = keepChoice;
     if (slot == 0) return 0;
     g.playHintSlot = static_cast<core::i16>(slot);
-    core::showMessage(g, hintText(g, t.seat, slot));
+    if (g.frontend.showMessage) core::showMessage(g, hintText(g, t.seat, slot));
     return slot;
 }
 
