@@ -275,9 +275,7 @@ Next playHand(Loop& loop) {
         if (g.leader != SOUTH) g.pickedCard = 0;
         g.finesseForPartner = 0;
         int seat = previousSeat(g.leader);
-        // The turn's view of the cards: gathered as the turn begins, handed to the counts of the
-        // decision, moved on by the turn's own card for the upkeep after it, dropped with the turn.
-        CardSight view;
+        int winner = 0;
         for (int position = 1; position <= 4; ++position) {
             loop.label = 303;
             seat = nextSeat(seat);
@@ -287,7 +285,10 @@ Next playHand(Loop& loop) {
             }
             beforeCard(g, seat);
             g.keepChoice = false;
-            view = cardSight(g);
+            // The turn's view of the cards: gathered as the turn begins, handed to the counts of
+            // the decision, moved on by the turn's own card for the upkeep after it and, after the
+            // fourth card, the trick's; dropped with the turn.
+            CardSight view = cardSight(g);
             // The counts are made once per turn, by the card-play driver as it decides; the side's
             // long suits are read from dummy's counts before its first card in no trumps.
             if (g.trickNumber == 1 && seat == g.dummy && g.trumps == NOTRUMPS) {
@@ -340,9 +341,11 @@ Next playHand(Loop& loop) {
                 setStatusLine(g, "");
                 afterCard(g, view, seat, position);
             }
+            if (position == 4) {
+                loop.label = 308;
+                winner = endOfTrick(g, view);
+            }
         }
-        loop.label = 308;
-        const int winner = endOfTrick(g, view);
         setStatusLine(g, std::string(winner == SOUTH ? "You" : g.playerNames[winner]) + " won this trick");
         if (g.trickNumber == 13) return Next::EndOfHand;
         loop.label = 309;

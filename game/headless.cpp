@@ -54,11 +54,9 @@ void cardChosen(GameState& g, Headless& h, int seat, int slot) {
     for (int s = 1; s <= 4; ++s)
         if (g.trickRank[g.trickNumber][s] != 0) leading = false;
     if (!leading && suit != g.ledSuit) {
-        for (int sl = 1; sl <= 13; ++sl)
-            if (g.handRank[sl][seat] != 0 && g.handSuit[sl][seat] == g.ledSuit) {
-                ++h.illegalCards;
-                break;
-            }
+        int ofLedSuit = 0;
+        for (int sl = 1; sl <= 13; ++sl) ofLedSuit += (g.handRank[sl][seat] != 0) & (g.handSuit[sl][seat] == g.ledSuit);
+        if (ofLedSuit != 0) ++h.illegalCards;
     }
     mix(h, static_cast<std::uint64_t>(g.trickNumber * 1000 + seat * 100 + rank * 5 + suit));
     if (h.onCard) h.onCard(g.trickNumber, seat, rank, suit);
