@@ -222,6 +222,7 @@ Next auction(Loop& loop) {
 
 // The move of a played card to its place in the middle of the table, in pixels.
 void moveToMiddle(GameState& g, int seat, int slotCardNumber, int x, int y, int speed) {
+    if (!g.frontend.moveCard) return;  // no table to move it on
     show(g.frontend.moveCard, seat, slotCardNumber, static_cast<int>(std::lround(x * g.scaleX / 15.0)),
          static_cast<int>(std::lround(y * g.scaleY / 15.0)), speed);
 }
@@ -232,7 +233,7 @@ int speedOfComputerCard(const GameState& g) { return 66 - 3 * g.cardSpeed; }
 // or 0 when a request ended the wait.
 int userTurn(Loop& loop, int seat, int position, const play::Turn& turn) {
     GameState& g = loop.g;
-    setStatusLine(g, statusLineText(g, seat, position));
+    if (g.frontend.setMessageLabel) setStatusLine(g, statusLineText(g, seat, position));
     if (g.trickNumber == 13) return firstHeldSlot(g, seat);
     g.userSeatToPlay = static_cast<i16>(seat);
     g.playHintSlot = 0;
@@ -346,7 +347,8 @@ Next playHand(Loop& loop) {
                 winner = endOfTrick(g, view);
             }
         }
-        setStatusLine(g, std::string(winner == SOUTH ? "You" : g.playerNames[winner]) + " won this trick");
+        if (g.frontend.setMessageLabel)
+            setStatusLine(g, std::string(winner == SOUTH ? "You" : g.playerNames[winner]) + " won this trick");
         if (g.trickNumber == 13) return Next::EndOfHand;
         loop.label = 309;
         if (g.soundChoice > 1) playClip(g, 7260, 7970);
