@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdint>
+#include <cstring>
 
 #include "core/encodings.h"
 #include "core/knowledge.h"
@@ -23,27 +25,80 @@ int out(const GameState& g, const core::CardSight& seen, int viewer, int rank, i
 int side(const GameState& g, const core::CardSight& seen, int viewer, int rank, int suit) {
     return core::higherOutstandingSide(g, seen, viewer, rank, suit);
 }
-// What each viewer counts outstanding in each suit (out with rank 1), the hands and tricks counted
-// once for the many questions of one card's upkeep. The void test is read afresh at every
-// question: the marks change between them.
+// The ranks of a suit that can be dealt: 2 .. 14.
+constexpr unsigned DEALT_RANKS = 0x7ffc;
+
+// The rank sets of one row of the sight (the played cards, or a seat's hand), the four suits side
+// by side in one word, sixteen bits a suit.
+std::uint64_t fourSuits(const std::array<std::uint16_t, 5>& row) {
+    std::uint64_t w;
+    std::memcpy(&w, &row[1], sizeof w);
+    return w;
+}
+
+// What each viewer cannot see of each suit, gathered once for the many questions of one card's or
+// one trick's upkeep; the void marks are read afresh at every question (they change between them).
+// While the sight's cards are distinct cards 2..14 (always so in play) and the dummy is seated,
+// these are the ranks neither played nor in the viewer's hand, and each question is a test on that
+// set; otherwise the counts (out, countInSuit) are asked. The viewers asked about are seats 1..4.
 class Unseen {
 public:
-    Unseen(const GameState& g, const core::CardSight& seen) : g_(g), seen_(seen) {
-        using core::sight_detail::countAbove;
-        for (int suit = 1; suit <= 4; ++suit) {
-            const int left = 13 - countAbove(seen.ranks[0][suit], 1);
-            for (int v = 1; v <= 4; ++v) base_[v][suit] = std::max(left - countAbove(seen.ranks[v][suit], 1), 0);
+    Unseen(const GameState& g, const core::CardSight& seen) : g_(g), seen_(seen), dummy_(g.dummy) {
+        if (seen.irregular || dummy_ < 1 || dummy_ > 4) return;
+        constexpr std::uint64_t DEALT = DEALT_RANKS * 0x0001000100010001u;
+        const std::uint64_t played = fourSuits(seen.ranks[0]);
+        std::array<std::uint64_t, 5> held{};
+        std::uint64_t all = played, twice = 0;
+        for (int v = 1; v <= 4; ++v) {
+            held[v] = fourSuits(seen.ranks[v]);
+            twice |= all & held[v];
+            all |= held[v];
         }
+        if (twice != 0 || (all & ~DEALT) != 0) return;
+        for (int v = 1; v <= 4; ++v) unknown_[v] = DEALT & ~(played | held[v]);
+        dummys_ = held[dummy_];
+        sets_ = true;
     }
-    int operator()(int viewer, int suit) const {
-        if (seen_.irregular || viewer < 1 || viewer > 4 || suit < 1 || suit > 4) return out(g_, seen_, viewer, 1, suit);
-        return core::sight_detail::othersKnownVoid(g_, viewer, suit) ? 0 : base_[viewer][suit];
+
+    const core::CardSight& sight() const { return seen_; }
+
+    // Nothing of the suit is out of the viewer's sight (out with rank 1 is 0).
+    bool none(int viewer, int suit) const {
+        if (!answers(suit)) return out(g_, seen_, viewer, 1, suit) == 0;
+        return unknown(viewer, suit) == 0 || core::sight_detail::othersKnownVoid(g_, viewer, suit);
+    }
+
+    // Nothing of the suit above `rank` is out of the viewer's sight (out is 0).
+    bool noneAbove(int viewer, int rank, int suit) const {
+        if (!answers(suit) || rank < 1 || rank > 15) return out(g_, seen_, viewer, rank, suit) == 0;
+        return (unknown(viewer, suit) >> (rank + 1)) == 0 || core::sight_detail::othersKnownVoid(g_, viewer, suit);
+    }
+
+    // The viewer counts as many cards of the suit out of its sight as the dummy holds. For another
+    // viewer than the dummy the dummy's cards are among those it cannot see, so the counts agree
+    // when the two sets do, or when the dummy holds none and the viewer counts none out.
+    bool asManyAsDummy(int viewer, int suit) const {
+        if (!answers(suit) || viewer == dummy_)
+            return out(g_, seen_, viewer, 1, suit) == core::countInSuit(g_, seen_, g_.dummy, suit);
+        const unsigned dummys = lane(dummys_, suit);
+        if (dummys == 0) return none(viewer, suit);
+        return unknown(viewer, suit) == dummys && !core::sight_detail::othersKnownVoid(g_, viewer, suit);
     }
 
 private:
+    bool answers(int suit) const { return sets_ && suit >= 1 && suit <= 4; }
+    static unsigned lane(std::uint64_t fourSuits, int suit) {
+        return static_cast<std::uint16_t>(fourSuits >> (16 * (suit - 1)));
+    }
+    unsigned unknown(int viewer, int suit) const { return lane(unknown_[viewer], suit); }
+
     const GameState& g_;
     const core::CardSight& seen_;
-    std::array<std::array<int, 5>, 5> base_{};
+    const int dummy_;
+    bool sets_ = false;
+    // While sets_: the ranks each viewer cannot see, and the dummy's, four suits side by side.
+    std::array<std::uint64_t, 5> unknown_;
+    std::uint64_t dummys_ = 0;
 };
 
 int lho(int seat) { return nextSeat(seat); }
@@ -67,7 +122,8 @@ int positionInTrick(const GameState& g, int seat) { return (seat - g.leader + 4)
 
 // The viewer holds a master of the suit below `rank`: the seat that played `rank` is then
 // believed to hold no more of the suit. Only the viewer's first such card counts.
-void inferFromMasterPlayed(GameState& g, const core::CardSight& seen, int seat, int viewer, int rank, int suit) {
+void inferFromMasterPlayed(GameState& g, const Unseen& unseen, int seat, int viewer, int rank, int suit) {
+    const core::CardSight& seen = unseen.sight();
     // Fewer cards are out above a higher card, so the viewer's highest card below `rank` tells. That
     // holds when the suit's played and held cards are distinct cards 2..14 (always so in play);
     // otherwise every card is asked, as below.
@@ -75,7 +131,7 @@ void inferFromMasterPlayed(GameState& g, const core::CardSight& seen, int seat, 
         const unsigned played = seen.ranks[0][suit], held = seen.ranks[viewer][suit];
         if (((played | held) & ~0x7ffcu) == 0 && (played & held) == 0) {
             const unsigned below = held & ((1u << rank) - 1);
-            if (below != 0 && out(g, seen, viewer, std::bit_width(below) - 1, suit) == 0)
+            if (below != 0 && unseen.noneAbove(viewer, std::bit_width(below) - 1, suit))
                 g.believedVoid[suit][seat][viewer] = 1;
             return;
         }
@@ -83,14 +139,20 @@ void inferFromMasterPlayed(GameState& g, const core::CardSight& seen, int seat, 
     for (int slot = 1; slot <= 13; ++slot) {
         const int r = g.handRank[slot][viewer];
         if (r == 0 || g.handSuit[slot][viewer] != suit || r >= rank) continue;
-        if (out(g, seen, viewer, r, suit) == 0) {
+        if (unseen.noneAbove(viewer, r, suit)) {
             g.believedVoid[suit][seat][viewer] = 1;
             return;
         }
     }
 }
 
-int highestTrumpOf(const GameState& g, int seat) {
+// The rank of the seat's highest trump, 0 with none: the top of its rank set while the sight is
+// regular (each rank held once, 1..15), else read off the hand's profile.
+int highestTrumpOf(const GameState& g, const core::CardSight& seen, int seat) {
+    if (!seen.irregular && seat >= 1 && seat <= 4 && g.trumps >= 1 && g.trumps <= 4) {
+        const unsigned ranks = seen.ranks[seat][g.trumps];
+        return ranks == 0 ? 0 : std::bit_width(ranks) - 1;
+    }
     const core::SuitProfile p = core::suitProfile(g, seat, g.trumps);
     return p.highest ? g.handRank[p.highest][seat] : 0;
 }
@@ -121,7 +183,7 @@ void trumpRulesA(GameState& g, const core::CardSight& seen, int w) {
         (g.believedVoid[g.trumps][lho(w)][w] == 1) != (g.believedVoid[g.trumps][rho(w)][w] == 1);
     if (w != SOUTH && g.trumpStage == 1 && teamOf(w) == g.declaringTeam && trickLead == partnerOf(w) &&
         g.ledSuit == g.trumps && oneOpponentOut && side(g, seen, w, g.winningRank, g.winningSuit) != 0 &&
-        out(g, seen, w, highestTrumpOf(g, w), g.trumps) != 0)
+        out(g, seen, w, highestTrumpOf(g, seen, w), g.trumps) != 0)
         g.trumpStage = 4;
 }
 
@@ -156,7 +218,7 @@ void trumpRuleB(GameState& g, const core::CardSight& seen) {
 // Trump rule C: one trump left outside the declaring side, above both its hands' trumps.
 void trumpRuleC(GameState& g, const core::CardSight& seen) {
     if (g.trumpStage > 3) return;
-    const int high = std::max(highestTrumpOf(g, g.declarer), highestTrumpOf(g, g.dummy));
+    const int high = std::max(highestTrumpOf(g, seen, g.declarer), highestTrumpOf(g, seen, g.dummy));
     if (side(g, seen, g.declarer, 1, g.trumps) == 1 && side(g, seen, g.declarer, high, g.trumps) != 0) g.trumpStage = 4;
 }
 
@@ -311,28 +373,27 @@ void afterCard(GameState& g, const core::CardSight& seen, int seat, int position
     if (position != 1 && t != g.ledSuit)
         for (int v = 1; v <= 4; ++v) markVoid(g, g.ledSuit, p, v);
     // Every card of the suit the viewer cannot see is in the dummy.
-    const int n = core::countInSuit(g, seen, dummy, t);
     for (int v = 1; v <= 4; ++v) {
-        const int o = unseen(v, t);
-        if ((v == dummy && o == 0) || (v != dummy && o == n))
+        if (v == dummy ? unseen.none(v, t) : unseen.asManyAsDummy(v, t))
             for (int u = 1; u <= 4; ++u)
                 if (u != v && u != dummy) markVoid(g, t, u, v);
     }
     // A master played while the viewer holds a lower master; a suit with nothing left outside.
     const bool winning = g.winningSuit == t && g.winningRank == r;
     for (int v = 1; v <= 4; ++v) {
-        if (!winning && out(g, seen, v, r, t) == 0) inferFromMasterPlayed(g, seen, p, v, r, t);
-        if (unseen(v, t) == 0)
+        if (!winning && unseen.noneAbove(v, r, t)) inferFromMasterPlayed(g, unseen, p, v, r, t);
+        if (unseen.none(v, t))
             for (int u = 1; u <= 4; ++u)
                 if (u != v) markVoid(g, t, u, v);
     }
     // Every suit: the dummy's voids, suits whose unseen cards are all in the dummy, contradictions.
+    const bool dummySeated = dummy >= 1 && dummy <= 4;
     for (int s = 1; s <= 4; ++s) {
-        const int dn = core::countInSuit(g, seen, dummy, s);
+        const bool dummyVoid = dummySeated && core::countInSuit(g, seen, dummy, s) == 0;
         for (int u = 1; u <= 4; ++u) {
             if (u == dummy) continue;
-            if (dn == 0 && dummy >= 1 && dummy <= 4) markVoid(g, s, dummy, u);
-            if (unseen(u, s) == dn) {
+            if (dummyVoid) markVoid(g, s, dummy, u);
+            if (unseen.asManyAsDummy(u, s)) {
                 for (int w = 1; w <= 4; ++w)
                     if (w != u && w != dummy) markVoid(g, s, w, u);
                 continue;
@@ -353,6 +414,7 @@ int endOfTrick(GameState& g) { return endOfTrick(g, core::cardSight(g)); }
 int endOfTrick(GameState& g, const core::CardSight& seen) {
     const int trick = g.trickNumber;
     const int winner = trickWinner(g);
+    const Unseen unseen(g, seen);
 
     for (int x = 1; x <= 4; ++x) {
         if (x == winner) {
@@ -364,8 +426,8 @@ int endOfTrick(GameState& g, const core::CardSight& seen) {
         // A discard or a ruff: x has none of the led suit, and maybe none of the suit it played.
         for (int v = 1; v <= 4; ++v) {
             markVoid(g, g.ledSuit, x, v);
-            if (out(g, seen, v, r, t) == 0) inferFromMasterPlayed(g, seen, x, v, r, t);
-            if (out(g, seen, v, 1, t) == 0) {
+            if (unseen.noneAbove(v, r, t)) inferFromMasterPlayed(g, unseen, x, v, r, t);
+            if (unseen.none(v, t)) {
                 for (int u = 1; u <= 4; ++u)
                     if (u != v || core::countInSuit(g, seen, v, t) == 0) markVoid(g, t, u, v);
             }

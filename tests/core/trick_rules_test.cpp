@@ -431,13 +431,18 @@ TEST(TrickRules, MasterPlayedAboveTheViewersOwnMasterIsTakenForTheLastOne) {
     EXPECT_EQ(g.believedVoid[HEARTS][SOUTH][EAST], 0);  // East holds no lower heart to tell by
 }
 
-TEST(TrickRules, UpkeepFromTheSightMarksAsThePlainCounts) {
-    // The upkeep after each card and each trick asks its questions of a sight of the cards; asked
-    // of the plain counts instead (a sight marked irregular) it must leave every void mark, the
-    // trump stage and the trick's winner the same, card after card of whole hands in every strain.
+namespace {
+
+// Plays whole hands in every strain card by card in two copies: the upkeep after each card and
+// each trick asks one copy's questions of a sight of the cards and the other's of the plain counts
+// (a sight marked irregular), and every void mark, the trump stage and each trick's winner must
+// come out the same. With `planted`, before some cards a viewer is made to know that the three
+// other seats hold none of a suit, whether or not they do, so that the void test behind the
+// answers is tried where the cards alone would not settle them.
+void upkeepInLockstep(int deals, bool planted) {
     CardSight plain;
     plain.irregular = true;
-    for (int deal = 0; deal < 20; ++deal) {
+    for (int deal = 0; deal < deals; ++deal) {
         GameState a;
         a.rng.seed(static_cast<unsigned>(40 + deal));
         dealHands(a);
@@ -462,6 +467,12 @@ TEST(TrickRules, UpkeepFromTheSightMarksAsThePlainCounts) {
                     if (a.handRank[slot][seat] != 0 && followsSuit(a, seat, slot, position)) legal.push_back(slot);
                 ASSERT_FALSE(legal.empty());
                 const int slot = legal[static_cast<std::size_t>(deal + trick * position) % legal.size()];
+                if (planted && (deal + trick + position) % 3 == 0) {
+                    const int viewer = 1 + (deal + trick) % 4, suit = 1 + (trick + position) % 4;
+                    for (GameState* g : {&a, &b})
+                        for (int u = 1; u <= 4; ++u)
+                            if (u != viewer) g->knownVoid[suit][u][viewer] = 1;
+                }
                 for (GameState* g : {&a, &b}) {
                     beforeCard(*g, seat);
                     recordCard(*g, seat, slot, position);
@@ -479,3 +490,47 @@ TEST(TrickRules, UpkeepFromTheSightMarksAsThePlainCounts) {
         }
     }
 }
+
+}  // namespace
+
+TEST(TrickRules, UpkeepFromTheSightOfOddCardsMarksAsThePlainCounts) {
+    // Cards the deal never makes (one card in two places, ranks 1 and 15) leave the sight regular;
+    // the upkeep from it must still mark as from the plain counts.
+    struct Case {
+        const char* what;
+        int seat, slot, rank, suit;  // the card put in the slot
+    };
+    const Case cases[] = {
+        {"a held card among the played ones", WEST, 3, 9, CLUBS},
+        {"the dummy's card in another hand", EAST, 3, 5, HEARTS},
+        {"declarer's card in the dummy", NORTH, 3, 12, SPADES},
+        {"a rank above the ace", WEST, 1, 15, HEARTS},
+        {"a rank below the two", NORTH, 1, 1, HEARTS},
+    };
+    CardSight plain;
+    plain.irregular = true;
+    for (const Case& c : cases) {
+        GameState a;
+        lateInTheHand(a, {{WEST, "H3"}, {WEST, "HK"}, {WEST, "C2"}, {NORTH, "H4"}, {NORTH, "H5"}, {NORTH, "C5"},
+                          {EAST, "SK"}, {EAST, "S3"}, {EAST, "D2"}, {SOUTH, "HA"}, {SOUTH, "H2"}, {SOUTH, "SQ"}}, 11);
+        a.handRank[c.slot][c.seat] = static_cast<i16>(c.rank);
+        a.handSuit[c.slot][c.seat] = static_cast<i16>(c.suit);
+        ASSERT_FALSE(cardSight(a).irregular) << c.what;
+        GameState b = a;
+        for (int position = 1; position <= 4; ++position) {
+            for (GameState* g : {&a, &b}) recordCard(*g, position, 1, position);
+            afterCard(a, cardSight(a), position, position);
+            afterCard(b, plain, position, position);
+            ASSERT_EQ(a.knownVoid, b.knownVoid) << c.what << ", card " << position;
+            ASSERT_EQ(a.believedVoid, b.believedVoid) << c.what << ", card " << position;
+        }
+        EXPECT_EQ(endOfTrick(a, cardSight(a)), endOfTrick(b, plain)) << c.what;
+        EXPECT_EQ(a.knownVoid, b.knownVoid) << c.what;
+        EXPECT_EQ(a.believedVoid, b.believedVoid) << c.what;
+        EXPECT_EQ(a.trumpStage, b.trumpStage) << c.what;
+    }
+}
+
+TEST(TrickRules, UpkeepFromTheSightMarksAsThePlainCounts) { upkeepInLockstep(200, false); }
+
+TEST(TrickRules, UpkeepFromTheSightReadsPlantedVoidMarksAsThePlainCounts) { upkeepInLockstep(200, true); }
