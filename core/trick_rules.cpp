@@ -118,6 +118,12 @@ void clearVoid(GameState& g, int strain, int seat, int viewer) {
     g.believedVoid[strain][seat][viewer] = 0;
 }
 
+// The seat holds none of the suit (countInSuit is 0): a regular sight's rank set is empty.
+bool holdsNone(const GameState& g, const core::CardSight& seen, int seat, int suit) {
+    if (!seen.irregular && seat >= 1 && seat <= 4 && suit >= 1 && suit <= 4) return seen.ranks[seat][suit] == 0;
+    return core::countInSuit(g, seen, seat, suit) == 0;
+}
+
 int positionInTrick(const GameState& g, int seat) { return (seat - g.leader + 4) % 4 + 1; }
 
 // The viewer holds a master of the suit below `rank`: the seat that played `rank` is then
@@ -437,10 +443,10 @@ int endOfTrick(GameState& g, const core::CardSight& seen) {
     // Every seat knows its own voids; everybody but South sees the dummy's.
     for (int u = 1; u <= 4; ++u)
         for (int s = 1; s <= 4; ++s)
-            if (core::countInSuit(g, seen, u, s) == 0) markVoid(g, s, u, u);
+            if (holdsNone(g, seen, u, s)) markVoid(g, s, u, u);
     if (g.dummy >= 1 && g.dummy <= 4)
         for (int s = 1; s <= 4; ++s)
-            if (core::countInSuit(g, seen, g.dummy, s) == 0)
+            if (holdsNone(g, seen, g.dummy, s))
                 for (int v = 1; v <= 3; ++v) markVoid(g, s, g.dummy, v);
     const int trickLead = g.trickLeader[trick] != 0 ? g.trickLeader[trick] : g.leader;
     if (trickLead >= 1 && trickLead <= 4 && g.firstLeadSuit[trickLead] == 0)
