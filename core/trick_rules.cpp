@@ -418,7 +418,7 @@ int trickWinner(const GameState& g) {
 int endOfTrick(GameState& g) { return endOfTrick(g, core::cardSight(g)); }
 
 int endOfTrick(GameState& g, const core::CardSight& seen) {
-    const int trick = g.trickNumber;
+    const int trick = g.trickNumber, led = g.ledSuit;
     const int winner = trickWinner(g);
     const Unseen unseen(g, seen);
 
@@ -428,10 +428,10 @@ int endOfTrick(GameState& g, const core::CardSight& seen) {
             if (teamOf(x) == g.declaringTeam) ++g.declarerTricks;
         }
         const int t = g.trickSuit[trick][x], r = g.trickRank[trick][x];
-        if (t == g.ledSuit) continue;
+        if (t == led) continue;
         // A discard or a ruff: x has none of the led suit, and maybe none of the suit it played.
         for (int v = 1; v <= 4; ++v) {
-            markVoid(g, g.ledSuit, x, v);
+            markVoid(g, led, x, v);
             if (unseen.noneAbove(v, r, t)) inferFromMasterPlayed(g, unseen, x, v, r, t);
             if (unseen.none(v, t)) {
                 for (int u = 1; u <= 4; ++u)
@@ -453,16 +453,16 @@ int endOfTrick(GameState& g, const core::CardSight& seen) {
         g.firstLeadSuit[trickLead] = g.trickSuit[trick][trickLead];
 
     // Declarer and dummy share what they know.
-    if (g.declarer >= 1 && g.declarer <= 4 && g.dummy >= 1 && g.dummy <= 4)
+    if (const int d = g.declarer, m = g.dummy; d >= 1 && d <= 4 && m >= 1 && m <= 4)
         for (int w = 1; w <= 4; ++w)
             for (int s = 1; s <= 5; ++s)
                 for (auto* table : {&g.knownVoid, &g.believedVoid}) {
                     // Either one's mark becomes both's (written without a branch: this runs for
                     // every seat and strain at every trick).
                     auto& cell = (*table)[s][w];
-                    const bool marked = cell[g.declarer] == 1 || cell[g.dummy] == 1;
-                    cell[g.declarer] = marked ? i16{1} : cell[g.declarer];
-                    cell[g.dummy] = marked ? i16{1} : cell[g.dummy];
+                    const bool marked = cell[d] == 1 || cell[m] == 1;
+                    cell[d] = marked ? i16{1} : cell[d];
+                    cell[m] = marked ? i16{1} : cell[m];
                 }
 
     trumpRuleB(g, seen);
