@@ -12,9 +12,9 @@ struct CardSight {
     // [seat 1..4][suit]: ranks of the suit in the seat's hand.
     std::array<std::array<std::uint16_t, 5>, 5> ranks{};
     // [seat 1..4][suit * 16 + rank]: the slot of each card the seat's rank sets hold (the other
-    // places are never read, and are left as they are: this is gathered at every turn). Read by
-    // suitProfile while the sight is a decision's.
-    std::array<std::array<std::uint8_t, 128>, 5> slotOf;
+    // places hold what they hold; never taken for a card). Read by suitProfile while the sight is
+    // a decision's.
+    std::array<std::array<std::uint8_t, 128>, 5> slotOf{};
     // Some card appears twice, a rank lies outside 0..15 or a suit outside 0..7, or the trick
     // number outside 0..13 (never so in play): the plain counts answer every question.
     bool irregular = false;

@@ -250,32 +250,9 @@ SuitProfile suitProfileByCards(const GameState& g, int seat, int suit) {
 
 }  // namespace
 
-namespace {
-
-// The profile read off a set of ranks (bit 0 clear) and the slot of each.
-SuitProfile profileOfRanks(unsigned ranks, const std::uint8_t* slotOfRank) {
-    SuitProfile p;
-    if (ranks == 0) return p;
-    auto top = [](unsigned set) { return std::bit_width(set) - 1; };
-    p.lowest = slotOfRank[std::countr_zero(ranks)];
-    p.highest = slotOfRank[top(ranks)];
-    ranks &= ~(1u << top(ranks));
-    if (ranks == 0) return p;
-    p.second = slotOfRank[top(ranks)];
-    ranks &= ~(1u << top(ranks));
-    if (ranks == 0) return p;
-    p.third = slotOfRank[top(ranks)];
-    return p;
-}
-
-}  // namespace
-
-SuitProfile suitProfile(const GameState& g, int seat, int suit) {
+SuitProfile suitProfileCounted(const GameState& g, int seat, int suit) {
     SuitProfile p;
     if (!validSeat(seat)) return p;
-    // While a decision holds a regular sight, its rank sets and slots give the profile at once.
-    if (const auto& view = g.decisionSight.view; view && !view->irregular && suit >= 1 && suit <= 4)
-        return profileOfRanks(view->ranks[seat][suit], &view->slotOf[seat][suit << 4]);
     // The seat's cards of the suit as a set of ranks with the slot of each; the profile is then
     // read off the set's highest and lowest bits. A rank held twice or outside 1..15 (never so in
     // play) takes the card-by-card comparison instead.
@@ -292,7 +269,7 @@ SuitProfile suitProfile(const GameState& g, int seat, int suit) {
     }
     if (odd & 1u) return suitProfileByCards(g, seat, suit);
     ranks &= ~1u;  // place 0 is no rank
-    return profileOfRanks(ranks, slotOfRank.data());
+    return sight_detail::profileOfRanks(ranks, slotOfRank.data());
 }
 
 int fourthHighest(const GameState& g, int seat, int suit) {

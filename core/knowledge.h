@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 #include "core/encodings.h"
@@ -84,7 +85,11 @@ struct SuitProfile {
     int third = 0;
     int lowest = 0;
 };
-SuitProfile suitProfile(const GameState& g, int seat, int suit);
+// (Read off the decision's sight while one is held, else from the hand.)
+inline SuitProfile suitProfile(const GameState& g, int seat, int suit);
+
+// suitProfile read from the hand, whatever sight the record holds.
+SuitProfile suitProfileCounted(const GameState& g, int seat, int suit);
 
 // Slot of the highest card of the suit ranked below the third highest; 0 with fewer than four.
 int fourthHighest(const GameState& g, int seat, int suit);
@@ -143,6 +148,24 @@ inline bool onDeclaringSide(const GameState& g, int seat) {
     return seat >= 1 && seat <= 4 && g.declarer != 0 && (seat == g.declarer || seat == g.dummy);
 }
 
+// The profile read off a set of ranks (bit 0 clear) and the slot of each (16 places, all written).
+// Read without a branch on how many cards there are, a toss-up at every question: a card that is
+// not there reads some place and is then taken as none.
+inline SuitProfile profileOfRanks(unsigned ranks, const std::uint8_t* slotOfRank) {
+    const unsigned second = ranks & ~std::bit_floor(ranks), third = second & ~std::bit_floor(second);
+    auto slotOfTop = [&](unsigned set) {
+        const int slot = slotOfRank[(std::bit_width(set) - 1) & 15];
+        return set != 0 ? slot : 0;
+    };
+    SuitProfile p;
+    p.highest = slotOfTop(ranks);
+    p.second = slotOfTop(second);
+    p.third = slotOfTop(third);
+    const int lowest = slotOfRank[std::countr_zero(ranks) & 15];
+    p.lowest = ranks != 0 ? lowest : 0;
+    return p;
+}
+
 }  // namespace sight_detail
 
 inline int higherOutstanding(const GameState& g, int seat, int rank, int suit) {
@@ -166,6 +189,14 @@ inline int higherOutstandingSide(const GameState& g, const CardSight& sight, int
     int n = higherOutstanding(g, sight, seat, rank, suit);
     if (onDeclaringSide(g, seat)) n -= countAbove(sight.ranks[partnerOf(seat)][suit], rank);
     return n > 0 ? n : 0;
+}
+
+inline SuitProfile suitProfile(const GameState& g, int seat, int suit) {
+    // While a decision holds a regular sight, its rank sets and slots give the profile at once.
+    if (const CardSight* view = g.decisionSight.view; view && !view->irregular && seat >= 1 && seat <= 4 && suit >= 1 &&
+                                                      suit <= 4)
+        return sight_detail::profileOfRanks(view->ranks[seat][suit], &view->slotOf[seat][suit << 4]);
+    return suitProfileCounted(g, seat, suit);
 }
 
 inline int countInSuit(const GameState& g, int seat, int suit) {
