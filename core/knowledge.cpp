@@ -120,8 +120,10 @@ std::uint64_t fourEntries(const std::array<i16, 5>& row) {
 std::uint64_t strangeEntries(std::uint64_t ranks, std::uint64_t suits) {
     constexpr std::uint64_t LOW = 0x0001000100010001;
     const std::uint64_t badRank = ranks & (LOW * 0xfff0);
-    // A lane of all ones where the rank (when not strange already) is not 0.
-    const std::uint64_t held = ((ranks | ranks >> 1 | ranks >> 2 | ranks >> 3) & LOW) * 0xffff;
+    // A lane of all ones where the rank (when not strange already) is not 0: its top bit from a
+    // carry, then the bits below it. (A strange rank may carry into the next lane: strange anyway.)
+    const std::uint64_t top = (ranks + LOW * 0x7fff) & (LOW * 0x8000);
+    const std::uint64_t held = top | (top - (top >> 15));
     return badRank | (suits & held & (LOW * 0xfff8));
 }
 
