@@ -366,7 +366,8 @@ void expectProfilesAgree(GameState& g) {
     ASSERT_EQ(fromSight, plain) << "trick " << g.trickNumber;
 }
 
-// The counts every seat makes from the gathered sight are the ones made card by card.
+// The counts every seat makes from the gathered sight are the ones made card by card (a sight
+// marked irregular sends every question to the plain queries).
 void expectCountsAgree(GameState& g) {
     auto counts = [](const GameState& g) {
         return std::vector<std::array<i16, 6>>{g.myLength,    g.partnerLength,    g.myLosers,    g.myLosers2,
@@ -379,7 +380,7 @@ void expectCountsAgree(GameState& g) {
         suitCounts(g, viewer);
         const auto fromSight = counts(g);
         suitCounts(g, viewer, byCards);
-        ASSERT_EQ(fromSight, counts(g)) << "viewer " << viewer;
+        ASSERT_EQ(fromSight, counts(g)) << "viewer " << viewer << " trick " << g.trickNumber;
     }
 }
 
@@ -536,16 +537,8 @@ TEST(Knowledge, SightMovedByTheCardPlayedIsTheSightGatheredAfterIt) {
 }
 
 TEST(Knowledge, CountsFromTheSightAreTheCountsCardByCard) {
-    // A sight marked irregular sends every question to the plain queries, card after card: the
-    // counts made from the rank sets must be the same, for every seat at every card of whole hands,
-    // with the dummy known and (as before the play starts) not yet.
-    auto counts = [](const GameState& g) {
-        return std::vector<std::array<i16, 6>>{g.myLength,    g.partnerLength,    g.myLosers,    g.myLosers2,
-                                               g.partnerLosers, g.partnerLosers2, g.myLosersOwn, g.myLosers2Own,
-                                               g.partnerLosersOwn, g.partnerLosers2Own};
-    };
-    CardSight byCards;
-    byCards.irregular = true;
+    // The counts made from the rank sets are the plain ones for every seat at every card of whole
+    // hands, with the dummy known and (as before the play starts) not yet.
     for (int deal = 0; deal < 8; ++deal) {
         const int dummyKnown = deal % 2 == 0;
         GameState g;
@@ -563,12 +556,8 @@ TEST(Knowledge, CountsFromTheSightAreTheCountsCardByCard) {
             g.trickLeader[trick] = g.leader;
             int seat = g.leader;
             for (int position = 1; position <= 4; ++position, seat = nextSeat(seat)) {
-                for (int viewer = 1; viewer <= 4; ++viewer) {
-                    suitCounts(g, viewer);
-                    const auto fromSight = counts(g);
-                    suitCounts(g, viewer, byCards);
-                    ASSERT_EQ(fromSight, counts(g)) << "trick " << trick << " viewer " << viewer;
-                }
+                expectCountsAgree(g);
+                if (::testing::Test::HasFatalFailure()) return;
                 int slot = 1;
                 while (g.handRank[slot][seat] == 0 || !followsSuit(g, seat, slot, position)) ++slot;
                 recordCard(g, seat, slot, position);
