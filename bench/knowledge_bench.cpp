@@ -33,22 +33,34 @@ void newHand(core::GameState& g, int trumps) {
 }
 
 // Plays the hand out; with counts, suitCounts runs before every card as for a computer turn.
-void playHand(core::GameState& g, bool counts) {
+// With `sight`, the upkeep asks a sight gathered before each card and moved with it, as the game
+// loop's turn does, instead of gathering one afresh after the card.
+void playHand(core::GameState& g, bool counts, bool sight = false) {
     for (int trick = 1; trick <= 13; ++trick) {
         g.trickNumber = static_cast<core::i16>(trick);
         g.trickLeader[trick] = g.leader;
         int seat = g.leader;
+        core::CardSight view;
         for (int position = 1; position <= 4; ++position, seat = core::nextSeat(seat)) {
             core::beforeCard(g, seat);
             if (counts) core::suitCounts(g, seat);
-            core::recordCard(g, seat, firstLegalSlot(g, seat, position), position);
-            core::afterCard(g, seat, position);
+            const int slot = firstLegalSlot(g, seat, position);
+            if (!sight) {
+                core::recordCard(g, seat, slot, position);
+                core::afterCard(g, seat, position);
+                continue;
+            }
+            view = core::cardSight(g);
+            core::movePlayedCard(view, g, seat, slot);
+            core::recordCard(g, seat, slot, position);
+            core::afterCard(g, view, seat, position);
         }
-        core::endOfTrick(g);
+        if (sight) core::endOfTrick(g, view);
+        else core::endOfTrick(g);
     }
 }
 
-void upkeep(benchmark::State& state, int trumps, bool counts) {
+void upkeep(benchmark::State& state, int trumps, bool counts, bool sight = false) {
     core::GameState g;
     g.rng.seed(3);
     g.dealSkew = 8;
@@ -57,7 +69,7 @@ void upkeep(benchmark::State& state, int trumps, bool counts) {
         state.PauseTiming();
         newHand(g, trumps);
         state.ResumeTiming();
-        playHand(g, counts);
+        playHand(g, counts, sight);
         cards += 52;
         benchmark::DoNotOptimize(g.knownVoid);
     }
@@ -93,6 +105,7 @@ void BM_CardSight(benchmark::State& state) {
 void BM_UpkeepPerCardSuitContract(benchmark::State& state) { upkeep(state, core::SPADES, false); }
 void BM_UpkeepPerCardNoTrumps(benchmark::State& state) { upkeep(state, core::NOTRUMPS, false); }
 void BM_UpkeepAndSuitCountsPerCard(benchmark::State& state) { upkeep(state, core::HEARTS, true); }
+void BM_UpkeepFromTheTurnsSightPerCard(benchmark::State& state) { upkeep(state, core::SPADES, false, true); }
 
 }  // namespace
 
@@ -100,3 +113,4 @@ BENCHMARK(BM_CardSight);
 BENCHMARK(BM_UpkeepPerCardSuitContract);
 BENCHMARK(BM_UpkeepPerCardNoTrumps);
 BENCHMARK(BM_UpkeepAndSuitCountsPerCard);
+BENCHMARK(BM_UpkeepFromTheTurnsSightPerCard);
