@@ -376,8 +376,8 @@ void afterCard(GameState& g, const core::CardSight& seen, int seat, int position
     // The suit played is held again, for everybody.
     for (int v = 1; v <= 4; ++v) clearVoid(g, t, p, v);
     // A follower who did not follow has none of the led suit.
-    if (position != 1 && t != g.ledSuit)
-        for (int v = 1; v <= 4; ++v) markVoid(g, g.ledSuit, p, v);
+    if (const int led = g.ledSuit; position != 1 && t != led)
+        for (int v = 1; v <= 4; ++v) markVoid(g, led, p, v);
     // Every card of the suit the viewer cannot see is in the dummy.
     for (int v = 1; v <= 4; ++v) {
         if (v == dummy ? unseen.none(v, t) : unseen.asManyAsDummy(v, t))
@@ -395,7 +395,7 @@ void afterCard(GameState& g, const core::CardSight& seen, int seat, int position
     // Every suit: the dummy's voids, suits whose unseen cards are all in the dummy, contradictions.
     const bool dummySeated = dummy >= 1 && dummy <= 4;
     for (int s = 1; s <= 4; ++s) {
-        const bool dummyVoid = dummySeated && core::countInSuit(g, seen, dummy, s) == 0;
+        const bool dummyVoid = dummySeated && holdsNone(g, seen, dummy, s);
         for (int u = 1; u <= 4; ++u) {
             if (u == dummy) continue;
             if (dummyVoid) markVoid(g, s, dummy, u);
