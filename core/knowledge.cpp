@@ -207,11 +207,6 @@ int higherOutstandingSideCounted(const GameState& g, int seat, int rank, int sui
     return std::max(n, 0);
 }
 
-int higherOutstandingSide(const GameState& g, int seat, int rank, int suit) {
-    if (g.decisionSight.view) return higherOutstandingSide(g, *g.decisionSight.view, seat, rank, suit);
-    return higherOutstandingSideCounted(g, seat, rank, suit);
-}
-
 int higherOutstandingSeen(const GameState& g, int seat, int rank, int suit) {
     if (!countable(g, seat, suit)) return 5;
     int n = higherOutstanding(g, seat, rank, suit);

@@ -51,7 +51,7 @@ int higherOutstandingCounted(const GameState& g, int seat, int rank, int suit);
 
 // higherOutstanding, less partner's cards above `rank` when the seat is declarer or dummy.
 // (Answered from the decision's sight while one is held, else counted from the tables.)
-int higherOutstandingSide(const GameState& g, int seat, int rank, int suit);
+inline int higherOutstandingSide(const GameState& g, int seat, int rank, int suit);
 
 // higherOutstandingSide counted from the tables, whatever sight the record holds.
 int higherOutstandingSideCounted(const GameState& g, int seat, int rank, int suit);
@@ -181,6 +181,11 @@ inline int higherOutstanding(const GameState& g, const CardSight& sight, int sea
     if (n <= 0) return 0;
     if (seat != 0) n -= countAbove(sight.ranks[seat][suit], rank);
     return n > 0 ? n : 0;
+}
+
+inline int higherOutstandingSide(const GameState& g, int seat, int rank, int suit) {
+    if (g.decisionSight.view) return higherOutstandingSide(g, *g.decisionSight.view, seat, rank, suit);
+    return higherOutstandingSideCounted(g, seat, rank, suit);
 }
 
 inline int higherOutstandingSide(const GameState& g, const CardSight& sight, int seat, int rank, int suit) {
