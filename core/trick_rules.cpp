@@ -378,15 +378,14 @@ void afterCard(GameState& g, const core::CardSight& seen, int seat, int position
     // A follower who did not follow has none of the led suit.
     if (const int led = g.ledSuit; position != 1 && t != led)
         for (int v = 1; v <= 4; ++v) markVoid(g, led, p, v);
-    // Every card of the suit the viewer cannot see is in the dummy.
+    // The suit played, viewer by viewer (each reads and marks only its own view of the seats).
+    const bool winning = g.winningSuit == t && g.winningRank == r;
     for (int v = 1; v <= 4; ++v) {
+        // Every card of the suit the viewer cannot see is in the dummy.
         if (v == dummy ? unseen.none(v, t) : unseen.asManyAsDummy(v, t))
             for (int u = 1; u <= 4; ++u)
                 if (u != v && u != dummy) markVoid(g, t, u, v);
-    }
-    // A master played while the viewer holds a lower master; a suit with nothing left outside.
-    const bool winning = g.winningSuit == t && g.winningRank == r;
-    for (int v = 1; v <= 4; ++v) {
+        // A master played while the viewer holds a lower master; a suit with nothing left outside.
         if (!winning && unseen.noneAbove(v, r, t)) inferFromMasterPlayed(g, unseen, p, v, r, t);
         if (unseen.none(v, t))
             for (int u = 1; u <= 4; ++u)
