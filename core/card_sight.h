@@ -18,6 +18,9 @@ struct CardSight {
     // Some card appears twice, a rank lies outside 0..15 or a suit outside 0..7, or the trick
     // number outside 0..13 (never so in play): the plain counts answer every question.
     bool irregular = false;
+    // Regular, and every card in one place at most, of rank 2..14 (always so in play): then the
+    // cards of a suit out of a seat's sight are the ranks in neither its set nor the played one.
+    bool distinct = false;
 };
 
 // The sight of the position a decision is being made on, pointed at from the record while the

@@ -183,6 +183,13 @@ CardSight cardSight(const GameState& g) {
         for (int suit = 1; suit <= 4; ++suit)
             sight.ranks[who][suit] = static_cast<std::uint16_t>(held[who] >> (16 * (suit - 1)));
     sight.irregular = strange != 0 || twice != 0;
+    std::uint64_t seen = played, elsewhere = 0;
+    for (const std::uint64_t hand : {west, north, east, south}) {
+        elsewhere |= seen & hand;
+        seen |= hand;
+    }
+    constexpr std::uint64_t DEALT = 0x7ffc * 0x0001000100010001u;  // ranks 2..14 of every suit
+    sight.distinct = !sight.irregular && elsewhere == 0 && (seen & ~DEALT) == 0;
     return sight;
 }
 

@@ -177,6 +177,8 @@ inline int higherOutstanding(const GameState& g, const CardSight& sight, int sea
     using namespace sight_detail;
     if (!answers(sight, seat, rank, suit)) return higherOutstandingCounted(g, seat, rank, suit);
     if (othersKnownVoid(g, seat, suit)) return 0;
+    // Ranks 1..14 above `rank` neither played nor the seat's own (seat 0's set is the played one).
+    if (sight.distinct) return countAbove(0x7ffeu & ~(sight.ranks[0][suit] | sight.ranks[seat][suit]), rank);
     int n = 14 - rank - countAbove(sight.ranks[0][suit], rank);
     if (n <= 0) return 0;
     if (seat != 0) n -= countAbove(sight.ranks[seat][suit], rank);
