@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 #include "core/game_state.h"
 #include "core/knowledge.h"
@@ -28,6 +29,22 @@ struct OwnCounts {
 // and the void tables stay as they are (through one decision).
 inline OwnCounts ownCounts(const core::GameState& g, int seat) {
     OwnCounts counts;
+    // From a decision's sight of distinct cards: suit by suit over the seat's ranks, the void test
+    // once for the suit and each count from the ranks the seat cannot see.
+    if (const core::CardSight* view = g.decisionSight.view; view && view->distinct && seat >= 1 && seat <= 4) {
+        using core::sight_detail::countAbove;
+        for (int s = 1; s <= 4; ++s) {
+            const unsigned held = view->ranks[seat][s], unseen = 0x7ffeu & ~(view->ranks[0][s] | held);
+            const bool othersVoid = core::sight_detail::othersKnownVoid(g, seat, s);
+            counts.length[s] = countAbove(held, -1);
+            for (unsigned set = held; set != 0; set &= set - 1) {
+                const int rank = std::countr_zero(set), c = othersVoid ? 0 : countAbove(unseen, rank);
+                counts.ofSlot[view->slotOf[seat][s << 4 | rank]] = c;
+                ++counts.inSuit[s][c];
+            }
+        }
+        return counts;
+    }
     for (int slot = 1; slot <= 13; ++slot) {
         const int s = g.handSuit[slot][seat], rank = g.handRank[slot][seat];
         if (rank == 0 || s < 1 || s > 4) continue;
