@@ -201,6 +201,7 @@ void movePlayedCard(CardSight& sight, const GameState& g, int seat, int slot) {
     const std::uint16_t bit = rank >= 1 && rank <= 15 ? static_cast<std::uint16_t>(1u << rank) : 0;
     if (bit == 0 || suit < 1 || suit > 4 || (sight.ranks[0][suit] & bit) || !(sight.ranks[seat][suit] & bit)) {
         sight.irregular = true;  // not a move the sight can follow: the plain counts answer
+        sight.distinct = false;
         return;
     }
     sight.ranks[seat][suit] = static_cast<std::uint16_t>(sight.ranks[seat][suit] & ~bit);

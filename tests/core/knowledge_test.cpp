@@ -534,6 +534,13 @@ TEST(Knowledge, SightMovedByTheCardPlayedIsTheSightGatheredAfterIt) {
     CardSight sight = cardSight(h.g);
     movePlayedCard(sight, h.g, WEST, 1);
     EXPECT_TRUE(sight.irregular);
+    // So does a slot that holds no card; the sight no longer counts as distinct cards either.
+    Hand fresh(SPOTS, SOUTH, SPADES);
+    CardSight moved = cardSight(fresh.g);
+    ASSERT_TRUE(moved.distinct);
+    movePlayedCard(moved, fresh.g, WEST, 0);
+    EXPECT_TRUE(moved.irregular);
+    EXPECT_FALSE(moved.distinct);
 }
 
 TEST(Knowledge, CountsFromTheSightAreTheCountsCardByCard) {
