@@ -329,8 +329,8 @@ void suitCounts(GameState& g, int seat, const CardSight& sight) {
             length[s] = static_cast<i16>(length[s] + cards);
             if (othersKnownVoid(g, who, s)) continue;  // nothing out: no card of the suit loses
             const unsigned others = lessPartners ? partners : 0;
-            if (((played | held | others) & ~0x7ffeu) == 0 && (played & held) == 0 && (others & (played | held)) == 0) {
-                // Distinct cards 1..14 (always so in play): the cards out above a card are the
+            if (sight.distinct) {
+                // Distinct cards 2..14 (always so in play): the cards out above a card are the
                 // ranks above it nobody is seen to hold, so a card loses (twice) when it lies below
                 // the highest (second highest) of those ranks.
                 const unsigned out = 0x7ffcu & ~(played | held), outOfSide = out & ~others;

@@ -44,19 +44,11 @@ std::uint64_t fourSuits(const std::array<std::uint16_t, 5>& row) {
 class Unseen {
 public:
     Unseen(const GameState& g, const core::CardSight& seen) : g_(g), seen_(seen), dummy_(g.dummy) {
-        if (seen.irregular || dummy_ < 1 || dummy_ > 4) return;
+        if (!seen.distinct || dummy_ < 1 || dummy_ > 4) return;
         constexpr std::uint64_t DEALT = DEALT_RANKS * 0x0001000100010001u;
         const std::uint64_t played = fourSuits(seen.ranks[0]);
-        std::array<std::uint64_t, 5> held{};
-        std::uint64_t all = played, twice = 0;
-        for (int v = 1; v <= 4; ++v) {
-            held[v] = fourSuits(seen.ranks[v]);
-            twice |= all & held[v];
-            all |= held[v];
-        }
-        if (twice != 0 || (all & ~DEALT) != 0) return;
-        for (int v = 1; v <= 4; ++v) unknown_[v] = DEALT & ~(played | held[v]);
-        dummys_ = held[dummy_];
+        for (int v = 1; v <= 4; ++v) unknown_[v] = DEALT & ~(played | fourSuits(seen.ranks[v]));
+        dummys_ = fourSuits(seen.ranks[dummy_]);
         sets_ = true;
     }
 
@@ -131,16 +123,13 @@ int positionInTrick(const GameState& g, int seat) { return (seat - g.leader + 4)
 void inferFromMasterPlayed(GameState& g, const Unseen& unseen, int seat, int viewer, int rank, int suit) {
     const core::CardSight& seen = unseen.sight();
     // Fewer cards are out above a higher card, so the viewer's highest card below `rank` tells. That
-    // holds when the suit's played and held cards are distinct cards 2..14 (always so in play);
-    // otherwise every card is asked, as below.
-    if (!seen.irregular && viewer >= 1 && viewer <= 4 && suit >= 1 && suit <= 4 && rank >= 1 && rank <= 15) {
-        const unsigned played = seen.ranks[0][suit], held = seen.ranks[viewer][suit];
-        if (((played | held) & ~0x7ffcu) == 0 && (played & held) == 0) {
-            const unsigned below = held & ((1u << rank) - 1);
-            if (below != 0 && unseen.noneAbove(viewer, std::bit_width(below) - 1, suit))
-                g.believedVoid[suit][seat][viewer] = 1;
-            return;
-        }
+    // holds while the sight's cards are distinct cards 2..14 (always so in play); otherwise every
+    // card is asked, as below.
+    if (seen.distinct && viewer >= 1 && viewer <= 4 && suit >= 1 && suit <= 4 && rank >= 1 && rank <= 15) {
+        const unsigned below = seen.ranks[viewer][suit] & ((1u << rank) - 1);
+        if (below != 0 && unseen.noneAbove(viewer, std::bit_width(below) - 1, suit))
+            g.believedVoid[suit][seat][viewer] = 1;
+        return;
     }
     for (int slot = 1; slot <= 13; ++slot) {
         const int r = g.handRank[slot][viewer];

@@ -384,20 +384,27 @@ void expectCountsAgree(GameState& g) {
     }
 }
 
+// A random deal in play: declarer, dummy (0: not known yet) and trumps set, the seat on declarer's
+// left to lead.
+GameState dealtForPlay(unsigned seed, int declarer, int dummy, int trumps) {
+    GameState g;
+    g.rng.seed(seed);
+    dealHands(g);
+    clearKnowledge(g);
+    g.declarer = static_cast<i16>(declarer);
+    g.dummy = static_cast<i16>(dummy);
+    g.declaringTeam = static_cast<i16>(teamOf(declarer));
+    g.trumps = static_cast<i16>(trumps);
+    g.leader = static_cast<i16>(nextSeat(declarer));
+    startOfPlay(g);
+    return g;
+}
+
 }  // namespace
 
 TEST(Knowledge, GatheredSightAnswersAsThePlainCounts) {
     for (int trumps : {SPADES, NOTRUMPS}) {
-        GameState g;
-        g.rng.seed(static_cast<unsigned>(trumps));
-        dealHands(g);
-        clearKnowledge(g);
-        g.declarer = SOUTH;
-        g.dummy = NORTH;
-        g.declaringTeam = 2;
-        g.trumps = static_cast<i16>(trumps);
-        g.leader = WEST;
-        startOfPlay(g);
+        GameState g = dealtForPlay(static_cast<unsigned>(trumps), SOUTH, NORTH, trumps);
         for (int trick = 1; trick <= 13; ++trick) {
             g.trickNumber = static_cast<i16>(trick);
             g.trickLeader[trick] = g.leader;
@@ -448,17 +455,8 @@ TEST(Knowledge, EntriesTheSightCannotPlaceLeaveTheQuestionsToThePlainCounts) {
         {"a suit with no rank in a trick", false, 0, 200, false},
     };
     for (const Case& c : cases) {
-        GameState g;
-        g.rng.seed(31);
-        dealHands(g);
-        clearKnowledge(g);
-        g.declarer = SOUTH;
-        g.dummy = NORTH;
-        g.declaringTeam = 2;
-        g.trumps = SPADES;
-        g.leader = WEST;
+        GameState g = dealtForPlay(31, SOUTH, NORTH, SPADES);
         g.trickNumber = 1;
-        startOfPlay(g);
         if (c.inHand) {
             g.handRank[5][EAST] = static_cast<i16>(c.rank);
             g.handSuit[5][EAST] = static_cast<i16>(c.suit);
@@ -495,16 +493,7 @@ TEST(Knowledge, EntriesTheSightCannotPlaceLeaveTheQuestionsToThePlainCounts) {
 
 TEST(Knowledge, SightMovedByTheCardPlayedIsTheSightGatheredAfterIt) {
     for (int trumps : {HEARTS, NOTRUMPS}) {
-        GameState g;
-        g.rng.seed(static_cast<unsigned>(10 + trumps));
-        dealHands(g);
-        clearKnowledge(g);
-        g.declarer = NORTH;
-        g.dummy = SOUTH;
-        g.declaringTeam = 2;
-        g.trumps = static_cast<i16>(trumps);
-        g.leader = EAST;
-        startOfPlay(g);
+        GameState g = dealtForPlay(static_cast<unsigned>(10 + trumps), NORTH, SOUTH, trumps);
         for (int trick = 1; trick <= 13; ++trick) {
             g.trickNumber = static_cast<i16>(trick);
             g.trickLeader[trick] = g.leader;
@@ -548,16 +537,7 @@ TEST(Knowledge, CountsFromTheSightAreTheCountsCardByCard) {
     // hands, with the dummy known and (as before the play starts) not yet.
     for (int deal = 0; deal < 8; ++deal) {
         const int dummyKnown = deal % 2 == 0;
-        GameState g;
-        g.rng.seed(static_cast<unsigned>(20 + deal));
-        dealHands(g);
-        clearKnowledge(g);
-        g.declarer = WEST;
-        g.dummy = static_cast<i16>(dummyKnown ? EAST : 0);
-        g.declaringTeam = 1;
-        g.trumps = SPADES;
-        g.leader = NORTH;
-        startOfPlay(g);
+        GameState g = dealtForPlay(static_cast<unsigned>(20 + deal), WEST, dummyKnown ? EAST : 0, SPADES);
         for (int trick = 1; trick <= 13; ++trick) {
             g.trickNumber = static_cast<i16>(trick);
             g.trickLeader[trick] = g.leader;
