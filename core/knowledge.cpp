@@ -327,7 +327,7 @@ void suitCounts(GameState& g, int seat, const CardSight& sight) {
                            partners = sight.ranks[partnerOf(who)][s];
             const int cards = countAbove(held, -1);
             length[s] = static_cast<i16>(length[s] + cards);
-            if (othersKnownVoid(g, who, s)) continue;  // nothing out: no card of the suit loses
+            if (cards == 0 || othersKnownVoid(g, who, s)) continue;  // no card, or nothing out: no loser
             const unsigned others = lessPartners ? partners : 0;
             if (sight.distinct) {
                 // Distinct cards 2..14 (always so in play): the cards out above a card are the

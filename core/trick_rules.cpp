@@ -77,6 +77,19 @@ public:
         return unknown(viewer, suit) == dummys && !core::sight_detail::othersKnownVoid(g_, viewer, suit);
     }
 
+    // The suits, as bits 1 << suit, where asManyAsDummy can hold for the viewer or the dummy holds
+    // none: the viewer cannot see exactly the dummy's cards, or the dummy is void. Every suit
+    // unless the sets answer.
+    unsigned suitsLikeDummy(int viewer) const {
+        if (!sets_ || viewer < 1 || viewer > 4) return 0b11110;
+        // The lanes hold ranks 2..14, below 1 << 15: adding 0x7fff sets a lane's top bit unless it is 0.
+        constexpr std::uint64_t LOW = 0x7fff7fff7fff7fffu, TOP = 0x8000800080008000u;
+        auto zeroLanes = [](std::uint64_t x) { return ~(x + LOW) & TOP; };
+        const std::uint64_t lanes = (zeroLanes(unknown_[viewer] ^ dummys_) | zeroLanes(dummys_)) >> 15;
+        // The four flags, 16 bits apart, gathered side by side into bits 45..48 by one product.
+        return static_cast<unsigned>((lanes * 0x0000200040008001u) >> 45 & 15) << 1;
+    }
+
 private:
     bool answers(int suit) const { return sets_ && suit >= 1 && suit <= 4; }
     static unsigned lane(std::uint64_t fourSuits, int suit) {
@@ -382,18 +395,25 @@ void afterCard(GameState& g, const core::CardSight& seen, int seat, int position
     }
     // Every suit: the dummy's voids, suits whose unseen cards are all in the dummy, contradictions.
     const bool dummySeated = dummy >= 1 && dummy <= 4;
-    for (int s = 1; s <= 4; ++s) {
-        const bool dummyVoid = dummySeated && holdsNone(g, seen, dummy, s);
-        for (int u = 1; u <= 4; ++u) {
-            if (u == dummy) continue;
-            if (dummyVoid) markVoid(g, s, dummy, u);
-            if (unseen.asManyAsDummy(u, s)) {
-                for (int w = 1; w <= 4; ++w)
-                    if (w != u && w != dummy) markVoid(g, s, w, u);
-                continue;
-            }
-            if (g.knownVoid[s][partnerOf(u)][u] == 1) withdrawContradictions(g, u, s);
+    auto everySuit = [&](int s, int u) {
+        if (dummySeated && holdsNone(g, seen, dummy, s)) markVoid(g, s, dummy, u);
+        if (unseen.asManyAsDummy(u, s)) {
+            for (int w = 1; w <= 4; ++w)
+                if (w != u && w != dummy) markVoid(g, s, w, u);
+            return;
         }
+        if (g.knownVoid[s][partnerOf(u)][u] == 1) withdrawContradictions(g, u, s);
+    };
+    // One viewer's step for a suit reads and writes only its own view of the suit, besides the
+    // dummy's view (cleared for declarer, read by no step here) and the trump stage (only ever
+    // lowered to 2), so the steps can be taken viewer by viewer; and a suit where the dummy holds
+    // cards, the viewer cannot see exactly the dummy's and does not know its partner void is one
+    // where the step changes nothing.
+    for (int u = 1; u <= 4; ++u) {
+        if (u == dummy) continue;
+        unsigned suits = unseen.suitsLikeDummy(u);
+        for (int s = 1; s <= 4; ++s) suits |= static_cast<unsigned>(g.knownVoid[s][partnerOf(u)][u] == 1) << s;
+        for (; suits != 0; suits &= suits - 1) everySuit(std::countr_zero(suits), u);
     }
 }
 

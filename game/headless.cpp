@@ -1,5 +1,8 @@
 #include "game/headless.h"
 
+#include <array>
+#include <bit>
+
 #include "core/deal_text.h"
 #include "core/encodings.h"
 
@@ -9,17 +12,31 @@ using namespace core;
 
 namespace {
 
+constexpr std::uint64_t FNV_PRIME = 1099511628211ull;
+
+// FNV_PRIME to the powers 0..8 (modulo 2^64).
+constexpr std::array<std::uint64_t, 9> FNV_PRIME_POWERS = [] {
+    std::array<std::uint64_t, 9> p{1};
+    for (std::size_t k = 1; k < p.size(); ++k) p[k] = p[k - 1] * FNV_PRIME;
+    return p;
+}();
+
+// FNV-1a over the value's eight bytes, lowest first. A zero byte leaves the hash as it is before
+// the multiplication, so the high zero bytes of a small value (every value mixed in play) come to
+// one multiplication by a power of the prime: the same hash, with fewer steps in a row.
 void mix(Headless& h, std::uint64_t value) {
-    for (int i = 0; i < 8; ++i) {
+    const int bytes = (std::bit_width(value) + 7) / 8;
+    for (int i = 0; i < bytes; ++i) {
         h.fingerprint ^= (value >> (8 * i)) & 0xff;
-        h.fingerprint *= 1099511628211ull;
+        h.fingerprint *= FNV_PRIME;
     }
+    h.fingerprint *= FNV_PRIME_POWERS[8 - bytes];
 }
 
 void mixText(Headless& h, const std::string& s) {
     for (unsigned char c : s) {
         h.fingerprint ^= c;
-        h.fingerprint *= 1099511628211ull;
+        h.fingerprint *= FNV_PRIME;
     }
 }
 
