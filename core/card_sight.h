@@ -11,10 +11,11 @@ struct CardSight {
     // [0][suit]: ranks of the suit played so far (tricks 0 .. current), as bits 1 << rank;
     // [seat 1..4][suit]: ranks of the suit in the seat's hand.
     std::array<std::array<std::uint16_t, 5>, 5> ranks{};
-    // [seat 1..4][suit * 16 + rank]: the slot of each card the seat's rank sets hold (the other
-    // places hold what they hold; never taken for a card). Read by suitProfile while the sight is
-    // a decision's.
-    std::array<std::array<std::uint8_t, 128>, 5> slotOf{};
+    // [seat 1..4][suit * 16 + rank]: the slot of each card the seat's rank sets hold, 0 at the other
+    // places of suits 1..4 (16..79). The rest of a row is where the gathering writes the slots of
+    // no card; it is left unset and never read. Read by suitProfile and the discard counts while
+    // the sight is regular.
+    std::array<std::array<std::uint8_t, 128>, 5> slotOf;
     // Some card appears twice, a rank lies outside 0..15 or a suit outside 0..7, or the trick
     // number outside 0..13 (never so in play): the plain counts answer every question.
     bool irregular = false;

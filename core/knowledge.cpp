@@ -159,7 +159,10 @@ CardSight cardSight(const GameState& g) {
             played |= bit;
         }
     }
-    // The hands, with the slot of each card (an empty slot writes to a rank-0 place, never read).
+    // The hands, with the slot of each card (an empty slot writes to a rank-0 place, never read);
+    // the places of suits 1..4 start at 0, the only ones read (clearing the whole table costs more
+    // than the rest of a row's work).
+    for (int seat = WEST; seat <= SOUTH; ++seat) std::memset(&sight.slotOf[seat][16], 0, 64);
     std::uint64_t west = 0, north = 0, east = 0, south = 0;
     for (int slot = 1; slot <= 13; ++slot) {
         const std::uint64_t ranks = fourEntries(g.handRank[slot]), suits = fourEntries(g.handSuit[slot]);
@@ -319,29 +322,39 @@ void suitCounts(GameState& g, int seat, const CardSight& sight) {
             }
             return;
         }
+        const bool lessPartners = side && onDeclaringSide(g, who);
+        if (sight.distinct) {
+            // Distinct cards 2..14 (always so in play): the cards out above a card are the ranks
+            // above it nobody is seen to hold, so a card loses (twice) when it lies below the
+            // highest (second highest) of those ranks. Each count is written once (from 0).
+            for (int s = 1; s <= 4; ++s) {
+                const unsigned held = sight.ranks[who][s];
+                length[s] = static_cast<i16>(countAbove(held, -1));
+                if (held == 0 || othersKnownVoid(g, who, s)) continue;  // no card, or nothing out: no loser
+                auto belowTop = [](unsigned ranks) { return ranks == 0 ? 0u : (1u << (std::bit_width(ranks) - 1)) - 1; };
+                auto heldBelow = [&](unsigned ranks) { return static_cast<i16>(countAbove(held & ranks, -1)); };
+                const unsigned out = 0x7ffcu & ~(sight.ranks[0][s] | held);
+                own[s] = heldBelow(belowTop(out));
+                own2[s] = heldBelow(belowTop(out & belowTop(out)));
+                if (!lessPartners) {  // nothing out is the partner's: the side's losers are the hand's own
+                    losers[s] = own[s];
+                    losers2[s] = own2[s];
+                    continue;
+                }
+                const unsigned outOfSide = out & ~sight.ranks[partnerOf(who)][s];
+                losers[s] = heldBelow(belowTop(outOfSide));
+                losers2[s] = heldBelow(belowTop(outOfSide & belowTop(outOfSide)));
+            }
+            return;
+        }
         // From the sight, card by card of each suit: higherOutstanding and higherOutstandingSide
         // as they count, the void test made once for the suit.
-        const bool lessPartners = side && onDeclaringSide(g, who);
         for (int s = 1; s <= 4; ++s) {
             const unsigned held = sight.ranks[who][s], played = sight.ranks[0][s],
                            partners = sight.ranks[partnerOf(who)][s];
             const int cards = countAbove(held, -1);
             length[s] = static_cast<i16>(length[s] + cards);
             if (cards == 0 || othersKnownVoid(g, who, s)) continue;  // no card, or nothing out: no loser
-            const unsigned others = lessPartners ? partners : 0;
-            if (sight.distinct) {
-                // Distinct cards 2..14 (always so in play): the cards out above a card are the
-                // ranks above it nobody is seen to hold, so a card loses (twice) when it lies below
-                // the highest (second highest) of those ranks.
-                const unsigned out = 0x7ffcu & ~(played | held), outOfSide = out & ~others;
-                auto belowTop = [](unsigned ranks) { return ranks == 0 ? 0u : (1u << (std::bit_width(ranks) - 1)) - 1; };
-                auto heldBelow = [&](unsigned ranks) { return countAbove(held & ranks, -1); };
-                own[s] = static_cast<i16>(own[s] + heldBelow(belowTop(out)));
-                own2[s] = static_cast<i16>(own2[s] + heldBelow(belowTop(out & belowTop(out))));
-                losers[s] = static_cast<i16>(losers[s] + heldBelow(belowTop(outOfSide)));
-                losers2[s] = static_cast<i16>(losers2[s] + heldBelow(belowTop(outOfSide & belowTop(outOfSide))));
-                continue;
-            }
             // Lowest card first: the hand's own cards above the card are those still to come. The
             // suit's counts are kept apart and written once.
             int ownAbove = cards, l1 = 0, l2 = 0, o1 = 0, o2 = 0;
