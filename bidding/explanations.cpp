@@ -172,7 +172,8 @@ int biddingHint(GameState& g) {
     g.callPosition = static_cast<core::i16>((core::SOUTH - g.dealer + 4) % 4 + 1);
     g.hintRun = true;
     const int code = cascadeCall(g, core::SOUTH);
-    const std::string explanation = lastExplanationLines(g);
+    // The suggestion's explanation, for a table that shows it.
+    const std::string explanation = g.frontend.showMessage ? lastExplanationLines(g) : std::string();
     g.hintRun = false;
 
     g.doubleState = doubleState;
