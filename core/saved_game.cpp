@@ -139,11 +139,11 @@ bool savedGameNameOk(const std::string& name) {
 }
 
 std::string packScoreCard(const std::array<i16, 41>& card) {
-    std::string packed;
+    std::string packed(80, '\0');
     for (int c = 1; c <= 40; ++c) {
         const int v = card[c] + CELL_OFFSET;
-        packed += static_cast<char>(v / 256);
-        packed += static_cast<char>(v % 256);
+        packed[2 * c - 2] = static_cast<char>(v / 256);
+        packed[2 * c - 1] = static_cast<char>(v % 256);
     }
     return packed;
 }
