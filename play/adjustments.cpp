@@ -6,6 +6,7 @@
 
 #include "core/encodings.h"
 #include "core/knowledge.h"
+#include "play/own_counts.h"
 
 namespace play {
 
@@ -46,12 +47,6 @@ int sideMasters(const GameState& g, int seat, int suit) {
     return n;
 }
 
-bool holdsOwnMaster(const GameState& g, int seat, int suit) {
-    for (int slot = 1; slot <= 13; ++slot)
-        if (holdsInSlot(g, seat, slot, suit) && higherOutstanding(g, seat, g.handRank[slot][seat], suit) == 0)
-            return true;
-    return false;
-}
 
 bool holdsOneBelowMaster(const GameState& g, int seat, int suit) {
     for (int slot = 1; slot <= 13; ++slot)
@@ -218,11 +213,14 @@ int signal(GameState& g, const Turn& t, int slot) {
     return fourth != 0 ? fourth : me.lowest;
 }
 
-int leadRetention(GameState& g, const Turn& t, int slot) {
+namespace {
+
+// leadRetention for a lead or a card of the led suit, not a trump (apart, so that the many cards
+// the first test turns away take no more than it).
+[[gnu::noinline]] int keepTheLead(GameState& g, const Turn& t, int slot) {
     const int seat = t.seat, s = suitAt(g, seat, slot);
     const int c = rankAt(g, seat, slot), win = t.winningRank;
     const bool leading = t.position == 1;
-    if (s == g.trumps || (!leading && s != g.ledSuit)) return slot;
     const bool nextVoid = believedVoid(g, s, t.lho, seat);
     if (!leading && !ruffed(g, t) && c > win) {
         if (t.position == 4 || nextVoid) return slot;
@@ -270,6 +268,14 @@ int leadRetention(GameState& g, const Turn& t, int slot) {
     if (side && masters + g.declarerTricks >= level(g) + 6) return me.highest;
     if (!side && masters + defenceTricks(g) >= 8 - level(g)) return me.highest;
     return slot;
+}
+
+}  // namespace
+
+int leadRetention(GameState& g, const Turn& t, int slot) {
+    const int s = suitAt(g, t.seat, slot);
+    if (s == g.trumps || (t.position != 1 && s != g.ledSuit)) return slot;
+    return keepTheLead(g, t, slot);
 }
 
 int afterDummy(GameState& g, const Turn& t, int slot) {

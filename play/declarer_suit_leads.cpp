@@ -9,6 +9,7 @@
 #include "core/encodings.h"
 #include "core/knowledge.h"
 #include "play/declarer_notrump_leads.h"
+#include "play/own_counts.h"
 #include "play/rules.h"
 
 namespace play {
@@ -39,12 +40,7 @@ int sideCount(const GameState& g, int seat, int slot) {
     return slot == 0 ? 99 : higherOutstandingSide(g, seat, g.handRank[slot][seat], g.handSuit[slot][seat]);
 }
 
-// The seat holds a card of the suit with no higher card outstanding from its own view.
-bool ownMaster(const GameState& g, int seat, int suit) {
-    for (int slot = 1; slot <= 13; ++slot)
-        if (holdsInSlot(g, seat, slot, suit) && ownCount(g, seat, slot) == 0) return true;
-    return false;
-}
+// The seat's cards of the suit with no higher card outstanding from its own view.
 int ownMasters(const GameState& g, int seat, int suit) {
     int n = 0;
     for (int slot = 1; slot <= 13; ++slot)
@@ -117,7 +113,7 @@ bool keepDrawing(GameState& g, const Turn& t) {
     const int me = t.seat, partner = t.partner, trumps = g.trumps;
     if (g.trumpStage > 2 || (kv(g, me, t.lho, trumps) && kv(g, me, t.rho, trumps))) return stopDrawing(g);
     if (g.myLength[trumps] > 0 && g.myLength[trumps] == g.myLosers[trumps] &&
-        (!ownMaster(g, partner, trumps) || g.partnerLength[trumps] == 0)) {
+        (!holdsOwnMaster(g, partner, trumps) || g.partnerLength[trumps] == 0)) {
         const int n = cardsOut(g, me, trumps);
         const bool lv = bv(g, me, t.lho, trumps), rv = bv(g, me, t.rho, trumps);
         if (n == 1 || (lv && rv)) return stopDrawing(g);
@@ -140,14 +136,14 @@ int finesseSetUps(GameState& g, const Turn& t) {
     for (int s = 1; s <= 4; ++s) {
         if (g.trumpStage < 3 && g.myLength[trumps] > 0 && s != trumps) continue;
         if (g.myLength[s] < 2 || g.partnerLength[s] < 2 || sideWinners(g, s) >= 2) continue;
-        bool seatFinesses = winners(g, s) == 1 && g.myLength[s] >= 3 && !ownMaster(g, partner, s) &&
+        bool seatFinesses = winners(g, s) == 1 && g.myLength[s] >= 3 && !holdsOwnMaster(g, partner, s) &&
                             g.partnerLosers[s] == 2 && g.partnerLosers2[s] == 0;
         if (seatFinesses) {
             if (sideCountIs(g, me, s, 1) > 1) seatFinesses = false;
             else if (g.myLength[trumps] == 0) return 0;
         }
         bool partnerFinesses = !seatFinesses && g.partnerLength[s] - g.partnerLosersOwn[s] == 1 &&
-                               g.partnerLength[s] >= 3 && !ownMaster(g, me, s) && g.myLosers[s] == 2 &&
+                               g.partnerLength[s] >= 3 && !holdsOwnMaster(g, me, s) && g.myLosers[s] == 2 &&
                                g.myLosers2[s] == 0;
         if (partnerFinesses) {
             if (sideCountIs(g, partner, s, 1) > 1) partnerFinesses = false;
@@ -186,7 +182,7 @@ int trumpLeads(GameState& g, const Turn& t) {
     if (g.partnerLength[trumps] > 0 && g.partnerLosers2Own[trumps] == g.partnerLength[trumps] &&
         sideCount(g, me, mine.highest) == 0 && sideCount(g, me, mine.second) == 1) {
         for (int s = 1; s <= 4; ++s) {
-            if (!ownMaster(g, partner, s) || g.myLength[s] == 0 || bv(g, me, t.lho, s) || bv(g, me, t.rho, s))
+            if (!holdsOwnMaster(g, partner, s) || g.myLength[s] == 0 || bv(g, me, t.lho, s) || bv(g, me, t.rho, s))
                 continue;
             if (!(sideCountIs(g, me, s, 2) > 0 || g.myLength[s] > 1 || g.partnerLength[s] == 1)) continue;
             if (cardsOut(g, me, s) > 3 && rankAt(g, me, low(g, me, s)) < rankAt(g, partner, top(g, partner, s))) {
@@ -267,7 +263,7 @@ int trumpLeads(GameState& g, const Turn& t) {
 int leadToPartnersHighest(GameState& g, const Turn& t) {
     for (int s = 1; s <= 4; ++s) {
         if (s == g.trumps || g.myLength[s] == 0 || g.partnerLength[s] == 0) continue;
-        if (ownMaster(g, t.partner, s) || (bv(g, t.seat, t.lho, s) && bv(g, t.seat, t.rho, s)))
+        if (holdsOwnMaster(g, t.partner, s) || (bv(g, t.seat, t.lho, s) && bv(g, t.seat, t.rho, s)))
             return choose(g, low(g, t.seat, s), "Lead the lowest card\r\nto your partner who\r\nhas the highest");
     }
     return 0;
@@ -415,7 +411,7 @@ int sideSuitsWithoutTrumps(GameState& g, const Turn& t) {
             continue;
         }
         if (sideOwn + g.trickNumber <= 11 && ownElsewhere == partnerWinners(g, s) && g.myLength[trumps] == 0 &&
-            g.partnerLength[trumps] == 0 && ownMaster(g, me, s)) {
+            g.partnerLength[trumps] == 0 && holdsOwnMaster(g, me, s)) {
             const int out = cardsOut(g, me, s);
             const bool lv = bv(g, me, t.lho, s), rv = bv(g, me, t.rho, s);
             if ((lv && rv) || (out <= 3 && (lv || rv)) || (out <= 2 && !lv && !rv))
@@ -465,7 +461,7 @@ int drawingTrumps(GameState& g, const Turn& t) {
     }
 
     if (g.trumpStage < 3 && g.partnerLength[trumps] == 1) {
-        const bool partnerMaster = ownMaster(g, partner, trumps);
+        const bool partnerMaster = holdsOwnMaster(g, partner, trumps);
         if (!partnerMaster || g.myLength[trumps] != g.myLosers[trumps])
             for (int s = 1; s <= 4; ++s) {
                 if (s == trumps || g.partnerLength[s] != 0 || g.myLength[s] == 0 || g.myLosers[s] == 0) continue;
@@ -490,7 +486,7 @@ int drawingTrumps(GameState& g, const Turn& t) {
     if (g.trickNumber > 7) {
         int found = 0, count = 0;
         for (int s = 1; s <= 4; ++s)
-            if (ownMaster(g, me, s) && g.partnerLength[s] == 0 && oppsAllow(s)) {
+            if (holdsOwnMaster(g, me, s) && g.partnerLength[s] == 0 && oppsAllow(s)) {
                 ++count;
                 found = s;
             }
@@ -508,7 +504,7 @@ int drawingTrumps(GameState& g, const Turn& t) {
     if (g.trickNumber > 7) {
         int found = 0, count = 0;
         for (int s = 1; s <= 4; ++s)
-            if (ownMaster(g, me, s)) {
+            if (holdsOwnMaster(g, me, s)) {
                 ++count;
                 found = s;
             }
@@ -594,7 +590,7 @@ int enoughWinnersLead(GameState& g, const Turn& t) {
     if (best != 0) return choose(g, cardIn(best), sentence);
 
     for (int s = 1; s <= 4; ++s)
-        if (s != trumps && ownMaster(g, partner, s) && g.myLength[s] > 0)
+        if (s != trumps && holdsOwnMaster(g, partner, s) && g.myLength[s] > 0)
             return choose(g, low(g, me, s),
                           "If you are the\r\ndeclarer in No Trumps,\r\nand have enough tricks\r\nfor game, lead\r\nlow to "
                           "the dummy");

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/knowledge.h"
+#include "play/own_counts.h"
 #include "play/rules.h"
 
 namespace play {
@@ -41,13 +42,6 @@ int top(const GameState& g, int seat, int suit) { return prof(g, seat, suit).hig
 int low(const GameState& g, int seat, int suit) { return prof(g, seat, suit).lowest; }
 
 int cardsHeld(const GameState& g) { return g.myLength[1] + g.myLength[2] + g.myLength[3] + g.myLength[4]; }
-
-bool holdsOwnMaster(const GameState& g, int seat, int suit) {
-    for (int slot = 1; slot <= 13; ++slot)
-        if (holdsInSlot(g, seat, slot, suit) && higherOutstanding(g, seat, g.handRank[slot][seat], suit) == 0)
-            return true;
-    return false;
-}
 
 // The dummy's top card of the suit is a master by the dummy's own view.
 bool dummyTopMaster(const GameState& g, int suit) { return isMaster(g, g.dummy, top(g, g.dummy, suit)); }

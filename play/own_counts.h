@@ -56,4 +56,11 @@ inline OwnCounts ownCounts(const core::GameState& g, int seat) {
     return counts;
 }
 
+// The seat holds a card of the suit with no higher card outstanding from its own view. With every
+// card in one place the count falls as the rank rises, so the seat's highest card of the suit tells.
+inline bool holdsOwnMaster(const core::GameState& g, int seat, int suit) {
+    const int top = core::suitProfile(g, seat, suit).highest;
+    return top != 0 && core::higherOutstanding(g, seat, g.handRank[top][seat], suit) == 0;
+}
+
 }  // namespace play

@@ -53,7 +53,11 @@ const char* rankName(int rank) {
 
 }  // namespace
 
-int legalChoice(GameState& g, const Turn& t, int slot) {
+namespace {
+
+// legalChoice past its quick test: the card may still follow suit (the seat is void in the led
+// suit); else the fallback card, with the rule that chose the bad card kept for the record.
+[[gnu::noinline]] int checkedChoice(GameState& g, const Turn& t, int slot) {
     if (!holdsCard(g, t.seat, slot)) {
         ++g.emptyChoiceFallbacks;
         g.illegalChoiceRule = g.explanation;
@@ -66,6 +70,14 @@ int legalChoice(GameState& g, const Turn& t, int slot) {
         return suitProfile(g, t.seat, g.ledSuit).lowest;
     }
     return slot;
+}
+
+}  // namespace
+
+int legalChoice(GameState& g, const Turn& t, int slot) {
+    // A lead or a card of the led suit follows suit: the rules' choice nearly always is one.
+    if (holdsCard(g, t.seat, slot) && (t.position == 1 || g.handSuit[slot][t.seat] == g.ledSuit)) return slot;
+    return checkedChoice(g, t, slot);
 }
 
 std::string hintText(const GameState& g, int seat, int slot) {

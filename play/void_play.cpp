@@ -36,14 +36,6 @@ int countOf(const GameState& g, int seat, int slot) {
     return higherOutstanding(g, seat, rankAt(g, seat, slot), g.handSuit[slot][seat]);
 }
 
-// The seat holds a card of the suit with no higher card outstanding from its own view.
-bool holdsOwnMaster(const GameState& g, int seat, int suit) {
-    for (int slot = 1; slot <= 13; ++slot)
-        if (holdsInSlot(g, seat, slot, suit) && higherOutstanding(g, seat, g.handRank[slot][seat], suit) == 0)
-            return true;
-    return false;
-}
-
 // Cards of the seat's suit with exactly n higher cards outstanding (own view).
 int cardsWithCount(const GameState& g, int seat, int suit, int n) {
     int k = 0;

@@ -1,4 +1,5 @@
-// The counts gathered in one pass for a hand agree with the plain count of every card.
+// The counts gathered in one pass for a hand, and the master test by the highest card, agree with
+// the plain count of every card.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -37,6 +38,7 @@ void expectCountsAgree(const core::GameState& g, int seat) {
             ASSERT_EQ(counts.withCountAtLeast(suit, n), atLeast) << "seat " << seat << " suit " << suit;
         }
         ASSERT_EQ(counts.holdsMaster(suit), master);
+        ASSERT_EQ(play::holdsOwnMaster(g, seat, suit), master) << "seat " << seat << " suit " << suit;
     }
 }
 
