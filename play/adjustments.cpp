@@ -127,13 +127,15 @@ int entryControl(GameState& g, const Turn& t, int slot) {
     return slot;
 }
 
-int overtaking(GameState& g, const Turn& t, int slot) {
+namespace {
+
+// overtaking for a card that may overtake (apart, so that the many cards the first test turns
+// away take no more than that test).
+[[gnu::noinline]] int overtakePartner(GameState& g, const Turn& t, int slot) {
     const int seat = t.seat;
     const int s = suitAt(g, seat, slot);
-    if (g.myLength[s] <= 1) return slot;
     const bool defenderRuns = !onDeclaringSide(g, seat) && g.myLength[s] - g.myLosersOwn[s] > higherOutstanding(g, seat, 1, s);
     if (!(believedVoid(g, s, t.partner, seat) || defenderRuns)) return slot;
-    if (!(partnerWinning(g, t) && s == g.ledSuit && t.winningSuit == s)) return slot;
     const int win = t.winningRank;
     if (t.position == 3 && higherOutstandingSide(g, seat, win, s) > 0 && !believedVoid(g, s, t.lho, seat)) {
         const bool dummyLast = t.lho == g.dummy;
@@ -153,6 +155,15 @@ int overtaking(GameState& g, const Turn& t, int slot) {
     if (over == me.highest && me.second != 0 && higherOutstandingSeen(g, seat, rankAt(g, seat, me.second), s) > 0)
         return slot;
     return over != 0 ? over : slot;
+}
+
+}  // namespace
+
+int overtaking(GameState& g, const Turn& t, int slot) {
+    // Only a card of the led suit, from two or more, over partner's winning card of that suit.
+    const int s = suitAt(g, t.seat, slot);
+    if (g.myLength[s] <= 1 || !(partnerWinning(g, t) && s == g.ledSuit && t.winningSuit == s)) return slot;
+    return overtakePartner(g, t, slot);
 }
 
 int dummyNext(GameState& g, const Turn& t, int slot) {
@@ -215,14 +226,14 @@ int signal(GameState& g, const Turn& t, int slot) {
 
 namespace {
 
-// leadRetention for a lead or a card of the led suit, not a trump (apart, so that the many cards
-// the first test turns away take no more than it).
+// leadRetention for a card that may keep the lead (apart, so that the many cards the first test
+// turns away take no more than that test).
 [[gnu::noinline]] int keepTheLead(GameState& g, const Turn& t, int slot) {
     const int seat = t.seat, s = suitAt(g, seat, slot);
     const int c = rankAt(g, seat, slot), win = t.winningRank;
     const bool leading = t.position == 1;
     const bool nextVoid = believedVoid(g, s, t.lho, seat);
-    if (!leading && !ruffed(g, t) && c > win) {
+    if (!leading && c > win) {
         if (t.position == 4 || nextVoid) return slot;
         if (t.position == 2 && t.lho == g.dummy) {
             const core::SuitProfile dp = suitProfile(g, g.dummy, s);
@@ -234,11 +245,10 @@ namespace {
         !(g.myLength[s] - g.myLosersOwn[s] == 1 && !believedVoid(g, s, t.rho, seat)))
         return slot;
 
-    if (g.myLength[s] < 2 || (!leading && ruffed(g, t))) return slot;
     const core::SuitProfile me = suitProfile(g, seat, s);
     const int top = rankAt(g, seat, me.highest);
     if (t.lho == g.dummy && knownVoid(g, s, g.dummy, seat) && countInSuit(g, g.dummy, g.trumps) > 0) return slot;
-    if (higherOutstanding(g, seat, top, s) != 0 || (!leading && top <= win)) return slot;
+    if ((!leading && top <= win) || higherOutstanding(g, seat, top, s) != 0) return slot;
 
     const int masters = sideMasters(g, seat, s);
     const int m = masters - 1;
@@ -273,8 +283,10 @@ namespace {
 }  // namespace
 
 int leadRetention(GameState& g, const Turn& t, int slot) {
+    // Only a lead, or a card of the led suit to a trick nobody has ruffed, from a side suit of two
+    // cards or more may keep the lead.
     const int s = suitAt(g, t.seat, slot);
-    if (s == g.trumps || (t.position != 1 && s != g.ledSuit)) return slot;
+    if (s == g.trumps || g.myLength[s] < 2 || (t.position != 1 && (s != g.ledSuit || ruffed(g, t)))) return slot;
     return keepTheLead(g, t, slot);
 }
 
