@@ -15,6 +15,15 @@ using core::GameState;
 // ---------------------------------------------------------------- the auction model
 
 CallAt previousCallAt(const GameState& g, int target, int from, int round) {
+    if (target >= 1 && target <= 4 && from >= 1 && from <= 4 && g.dealer >= 1 && g.dealer <= 4) {
+        // The seats call in turn from the dealer: a target that calls before `from` has its latest
+        // call in this round, any other (`from` itself too) in the round before.
+        const int targetTurn = (target - g.dealer + 4) % 4, fromTurn = (from - g.dealer + 4) % 4;
+        const int n = targetTurn < fromTurn ? round : round - 1;
+        if (n <= 0) return {};
+        return {g.auction[n][target], n};
+    }
+    // Seats outside the table: walk back turn by turn.
     int seat = from;
     int n = round;
     for (int step = 0; step < 4 * 8; ++step) {
@@ -222,10 +231,13 @@ namespace {
 void waitSinceReference(GameState& g, double reference, double k) {
     // The condition captures two references, so the std::function holds it without allocating.
     const struct { double reference, k; } span{reference, k};
-    core::waitUntil(g, [&g, &span] {
+    const auto passed = [&g, &span] {
         const double now = core::secondsSinceMidnight(g);
         return now < span.reference || now - span.reference >= span.k * g.playDelay;
-    });
+    };
+    // The wait asks the condition first: when the time has passed already it returns at once.
+    if (passed()) return;
+    core::waitUntil(g, passed);
 }
 
 void setCaption(GameState& g, int seat, const std::string& text) {

@@ -9,6 +9,7 @@ namespace bidding {
 // thirteen are then of the first card's suit).
 static int allTrumps(GameState& g, int seat) {
     const int suit = g.handSuit[1][seat];
+    if (g.handSuit[13][seat] != suit) return 0;  // the last card is of another suit: not all thirteen
     if (countInSuit(g, seat, suit) == 13 && high(g) < 70 + suit)
         return bid(g, 7, suit, "You have all the trumps - don't muck around, just bid out");
     return 0;

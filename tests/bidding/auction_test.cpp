@@ -120,6 +120,34 @@ TEST(AuctionModel, PreviousCallLooksBackFromTheTurn) {
     EXPECT_EQ(bidding::previousCallAt(g, SOUTH, WEST, 1).code, 11);
 }
 
+// The look-back counted from the calling order must find what stepping back one turn at a time
+// finds, for every dealer (none set too), round, target and turn.
+TEST(AuctionModel, PreviousCallMatchesAWalkBackTurnByTurn) {
+    GameState g;
+    for (int r = 1; r <= 6; ++r)
+        for (int s = 1; s <= 4; ++s) g.auction[r][s] = static_cast<i16>(10 * r + s);  // every cell its own
+    auto walkBack = [&](int target, int from, int round) {
+        int seat = from, n = round;
+        for (int step = 0; step < 8; ++step) {
+            if (seat == g.dealer) --n;
+            if (n <= 0) return bidding::CallAt{};
+            seat = previousSeat(seat);
+            if (seat == target) return bidding::CallAt{g.auction[n][target], n};
+        }
+        return bidding::CallAt{};
+    };
+    for (int dealer = 0; dealer <= 4; ++dealer)
+        for (int round = 0; round <= 6; ++round)
+            for (int target = 1; target <= 4; ++target)
+                for (int from = 1; from <= 4; ++from) {
+                    g.dealer = static_cast<i16>(dealer);
+                    const bidding::CallAt expected = walkBack(target, from, round);
+                    const bidding::CallAt found = bidding::previousCallAt(g, target, from, round);
+                    EXPECT_EQ(found.code, expected.code) << dealer << round << target << from;
+                    EXPECT_EQ(found.round, expected.round) << dealer << round << target << from;
+                }
+}
+
 TEST(AuctionModel, AdjustToGameLowersARaiseThatOverreaches) {
     struct Case {
         const char* name;
