@@ -1,5 +1,6 @@
 #include "bidding/auction.h"
 
+#include <charconv>
 #include <vector>
 
 #include "bidding/cascade.h"
@@ -103,22 +104,40 @@ std::string strainWord(const GameState& g, int code) {
     return word;
 }
 
+// Appends levelText, a space and strainWord ("2 hearts" after the space), in place.
+static void appendBidWords(std::string& out, const GameState& g, int code) {
+    char digits[12];
+    out += ' ';
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, core::levelOf(code)).ptr);
+    out += ' ';
+    const std::string& word = g.strainNames[core::strainOf(code)];
+    out.append(word, 0, core::levelOf(code) == 1 && !word.empty() ? word.size() - 1 : word.size());
+}
+
 std::string callCaption(const GameState& g, int code) {
     if (code == core::PASS) return "pass";
     if (code == core::DOUBLE) return "double";
     if (code == core::REDOUBLE) return "redouble";
-    return levelText(code) + " " + strainWord(g, code);
+    std::string caption;
+    appendBidWords(caption, g, code);
+    return caption;
 }
 
 std::string southCaption(const GameState& g, int code) {
     if (code == core::PASS) return "you pass";
     if (code == core::DOUBLE) return "you double";
     if (code == core::REDOUBLE) return "you redouble";
-    return "you bid" + levelText(code) + " " + strainWord(g, code);
+    std::string caption;
+    caption.reserve(32);
+    caption = "you bid";
+    appendBidWords(caption, g, code);
+    return caption;
 }
 
 std::string contractLine(const GameState& g, int seat, int code) {
-    return g.playerNames[seat] + " bid" + levelText(code) + " " + strainWord(g, code) + vulnerabilityText(g);
+    std::string line = g.playerNames[seat] + " bid";
+    appendBidWords(line, g, code);
+    return line + vulnerabilityText(g);
 }
 
 static std::string firstThree(const std::string& name) { return name.substr(0, 3); }

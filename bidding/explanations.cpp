@@ -12,12 +12,12 @@ namespace bidding {
 
 using core::GameState;
 
-void writeBiddingLogic(GameState& g, const std::string& text) {
+void writeBiddingLogic(GameState& g, std::string_view text) {
     if (text == "clear")
         g.bookLog.clear();
     else
         g.bookLog += text;
-    if (g.frontend.writeBook) g.frontend.writeBook(text);
+    if (g.frontend.writeBook) g.frontend.writeBook(std::string(text));
 }
 
 bool bookHasSentence(const GameState& g, int seat, const std::string& sentence) {

@@ -2,13 +2,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/game_state.h"
 
 namespace bidding {
 
 // Appends text to the Bidding Logic book and to bookLog; "clear" empties both.
-void writeBiddingLogic(core::GameState& g, const std::string& text);
+void writeBiddingLogic(core::GameState& g, std::string_view text);
 
 // The book since its last clearing holds the seat's name, " -  " and the sentence: the once-only
 // rules use it to tell that the player made that call before.

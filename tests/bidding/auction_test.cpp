@@ -201,6 +201,15 @@ TEST(AuctionDisplay, CaptionsAndContractLine) {
     g.rubberScoring = 1;
     g.vulnerableTeams = 0;
     EXPECT_EQ(bidding::contractLine(g, EAST, 14), "EAST bid 1 spade\r\nneither team is vulnerable");
+    // Every bid's caption is its level text and strain word, an empty strain name included.
+    g.strainNames[core::DIAMONDS] = "";
+    for (int code = 11; code <= 75; ++code) {
+        if (strainOf(code) == 0) continue;
+        const std::string words = bidding::levelText(code) + " " + bidding::strainWord(g, code);
+        EXPECT_EQ(bidding::callCaption(g, code), words) << code;
+        EXPECT_EQ(bidding::southCaption(g, code), "you bid" + words) << code;
+        EXPECT_EQ(bidding::contractLine(g, NORTH, code), "NORTH bid" + words + bidding::vulnerabilityText(g)) << code;
+    }
 }
 
 TEST(AuctionDisplay, VulnerabilityText) {
