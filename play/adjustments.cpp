@@ -7,6 +7,7 @@
 #include "core/encodings.h"
 #include "core/knowledge.h"
 #include "play/own_counts.h"
+#include "play/second_hand.h"
 
 namespace play {
 
@@ -29,15 +30,7 @@ bool isMaster(const GameState& g, int seat, int slot) {
     return slot != 0 && higherOutstanding(g, seat, rankAt(g, seat, slot), suitAt(g, seat, slot)) == 0;
 }
 
-// The lowest card of the suit ranked above `rank`; 0 when there is none.
-int lowestAbove(const GameState& g, int seat, int suit, int rank) {
-    int best = 0;
-    for (int slot = 1; slot <= 13; ++slot)
-        if (holdsInSlot(g, seat, slot, suit) && g.handRank[slot][seat] > rank &&
-            (best == 0 || g.handRank[slot][seat] < g.handRank[best][seat]))
-            best = slot;
-    return best;
-}
+using follow::lowestAbove;
 
 // Cards of the suit with no higher card outstanding, by the side's count.
 int sideMasters(const GameState& g, int seat, int suit) {

@@ -3,6 +3,7 @@
 #include "play/second_hand.h"
 
 #include <algorithm>
+#include <bit>
 #include <string_view>
 #include <utility>
 
@@ -19,9 +20,25 @@ int rankIn(const GameState& g, int seat, int slot) {
     return g.handRank[slot][seat];
 }
 
+namespace {
+
+// The decision's sight when it holds the seat's cards as distinct cards (always so in play): the
+// ranks of a suit and their slots are read off it instead of the thirteen slots of the hand.
+const core::CardSight* distinctSight(const GameState& g, int seat, int suit) {
+    const core::CardSight* view = g.decisionSight.view;
+    return view && view->distinct && seat >= 1 && seat <= 4 && suit >= 1 && suit <= 4 ? view : nullptr;
+}
+
+}  // namespace
+
 SlotList cardsOf(const GameState& g, int seat, int suit) {
-    // Each card goes in at its place by rank (a suit holds each rank once).
     SlotList list;
+    if (const core::CardSight* view = distinctSight(g, seat, suit)) {
+        for (unsigned set = view->ranks[seat][suit]; set != 0; set &= set - 1)
+            list.push_back(view->slotOf[seat][suit << 4 | std::countr_zero(set)]);
+        return list;
+    }
+    // Each card goes in at its place by rank (a suit holds each rank once).
     for (int slot = 1; slot <= 13; ++slot) {
         if (!holdsInSlot(g, seat, slot, suit)) continue;
         const int rank = g.handRank[slot][seat];
@@ -32,14 +49,21 @@ SlotList cardsOf(const GameState& g, int seat, int suit) {
     return list;
 }
 
-int beat(const GameState& g, int seat, int x) {
+int lowestAbove(const GameState& g, int seat, int suit, int rank) {
+    if (const core::CardSight* view = distinctSight(g, seat, suit)) {
+        const unsigned held = view->ranks[seat][suit];
+        const unsigned above = rank < 0 ? held : rank >= 15 ? 0 : held & (~0u << (rank + 1));
+        return above != 0 ? view->slotOf[seat][suit << 4 | std::countr_zero(above)] : 0;
+    }
     int best = 0;
     for (int slot = 1; slot <= 13; ++slot)
-        if (holdsInSlot(g, seat, slot, g.ledSuit) && g.handRank[slot][seat] > x &&
+        if (holdsInSlot(g, seat, slot, suit) && g.handRank[slot][seat] > rank &&
             (best == 0 || g.handRank[slot][seat] < g.handRank[best][seat]))
             best = slot;
     return best;
 }
+
+int beat(const GameState& g, int seat, int x) { return lowestAbove(g, seat, g.ledSuit, x); }
 
 bool trickRuffed(const GameState& g, const Turn& t) { return t.winningSuit != g.ledSuit; }
 

@@ -19,6 +19,8 @@ namespace follow {
 
 // Rank of the card in the seat's slot; 0 for slot 0.
 int rankIn(const GameState& g, int seat, int slot);
+// The seat's lowest card of the suit ranked above `rank`; 0 when there is none.
+int lowestAbove(const GameState& g, int seat, int suit, int rank);
 // The seat's lowest card of the led suit ranked above x; 0 when there is none.
 int beat(const GameState& g, int seat, int x);
 // The card winning the trick is a card of another suit than the one led.

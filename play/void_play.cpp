@@ -66,15 +66,7 @@ int winningSeat(const GameState& g, const Turn& t) {
     return 0;
 }
 
-// The lowest card of the suit above `rank` (0 when none).
-int lowestAbove(const GameState& g, int seat, int suit, int rank) {
-    int best = 0;
-    for (int slot = 1; slot <= 13; ++slot)
-        if (holdsInSlot(g, seat, slot, suit) && g.handRank[slot][seat] > rank &&
-            (best == 0 || g.handRank[slot][seat] < g.handRank[best][seat]))
-            best = slot;
-    return best;
-}
+using follow::lowestAbove;
 
 const char* NEXT_MAY_TRUMP = "As 2nd player, and\r\nthe next player may\r\ntrump in, play\r\nyour highest trump";
 

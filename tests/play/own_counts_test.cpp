@@ -1,7 +1,8 @@
-// The counts gathered in one pass for a hand, and the master test by the highest card, agree with
-// the plain count of every card.
+// The counts gathered in one pass for a hand, the master test by the highest card, and a suit's
+// cards read off the decision's sight agree with the plain count and the hand card by card.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "core/deal_text.h"
@@ -9,6 +10,7 @@
 #include "core/knowledge.h"
 #include "core/trick_rules.h"
 #include "play/own_counts.h"
+#include "play/second_hand.h"
 #include "play/position.h"
 
 namespace {
@@ -42,9 +44,10 @@ void expectCountsAgree(const core::GameState& g, int seat) {
     }
 }
 
-// Whole hands played at random on random deals: at every card, for every seat, with the plain
-// counts from the tables and with a decision's sight held.
-TEST(OwnCounts, AgreeWithThePlainCountsThroughWholeHands) {
+// Whole hands played at random on random deals: `check` runs at every card, for every seat, with
+// the plain counts from the tables and with a decision's sight held.
+template <class Check>
+void atEveryCard(Check check) {
     const char* contracts[] = {"2D", "4H", "4S", "3NT"};
     for (int deal = 0; deal < 60; ++deal) {
         core::GameState dealt;
@@ -57,9 +60,9 @@ TEST(OwnCounts, AgreeWithThePlainCountsThroughWholeHands) {
             const core::CardSight sight = core::cardSight(p.g);
             for (int seat = 1; seat <= 4; ++seat) {
                 p.g.decisionSight.view = nullptr;
-                expectCountsAgree(p.g, seat);
+                check(p.g, seat);
                 p.g.decisionSight.view = &sight;
-                expectCountsAgree(p.g, seat);
+                check(p.g, seat);
             }
             p.g.decisionSight.view = nullptr;
             std::vector<int> legal;
@@ -70,5 +73,32 @@ TEST(OwnCounts, AgreeWithThePlainCountsThroughWholeHands) {
         }
     }
 }
+
+TEST(OwnCounts, AgreeWithThePlainCountsThroughWholeHands) { atEveryCard(expectCountsAgree); }
+
+// The seat's cards of a suit in rank order, and the lowest above every rank, as read off the hand's
+// slots.
+void expectSuitCardsAgree(const core::GameState& g, int seat) {
+    for (int suit = 1; suit <= 4; ++suit) {
+        std::vector<int> slots;
+        for (int slot = 1; slot <= 13; ++slot)
+            if (g.handRank[slot][seat] != 0 && g.handSuit[slot][seat] == suit) slots.push_back(slot);
+        std::sort(slots.begin(), slots.end(), [&](int a, int b) { return g.handRank[a][seat] < g.handRank[b][seat]; });
+        const play::follow::SlotList list = play::follow::cardsOf(g, seat, suit);
+        ASSERT_EQ(std::vector<int>(list.begin(), list.end()), slots) << "seat " << seat << " suit " << suit;
+        for (int rank = -1; rank <= 16; ++rank) {
+            int lowest = 0;
+            for (int slot : slots)
+                if (g.handRank[slot][seat] > rank) {
+                    lowest = slot;
+                    break;
+                }
+            ASSERT_EQ(play::follow::lowestAbove(g, seat, suit, rank), lowest)
+                << "seat " << seat << " suit " << suit << " rank " << rank;
+        }
+    }
+}
+
+TEST(SuitCards, AgreeWithTheHandThroughWholeHands) { atEveryCard(expectSuitCardsAgree); }
 
 }  // namespace
