@@ -118,31 +118,33 @@ int decideOn(GameState& g, const Turn& t, const core::CardSight& cards) {
     return adjusted == slot ? slot : legalChoice(g, t, adjusted);
 }
 
+// The last trick: the one card left.
+[[gnu::noinline]] int lastCard(GameState& g, const Turn& t) {
+    int slot = 0;
+    for (int s = 13; s >= 1; --s)
+        if (holdsCard(g, t.seat, s)) slot = s;
+    g.explanation = "Play your\r\n  last card";
+    return core::requestPending(g) ? 0 : slot;
+}
+
+// decideOn on a view of the cards gathered here.
+[[gnu::noinline]] int decideOnOwnSight(GameState& g, const Turn& t) {
+    const core::CardSight own = core::cardSight(g);
+    return decideOn(g, t, own);
+}
+
 // The card for the turn, on the game loop's view of the cards or on one gathered here.
 int decide(GameState& g, const Turn& t) {
     g.explanation.clear();
     g.keepChoice = false;
     g.dummyNextOpenerChose = false;
-    if (g.trickNumber == 13) {
-        int slot = 0;
-        for (int s = 13; s >= 1; --s)
-            if (holdsCard(g, t.seat, s)) slot = s;
-        g.explanation = "Play your\r\n  last card";
-        return core::requestPending(g) ? 0 : slot;
-    }
-    if (t.cards) return decideOn(g, t, *t.cards);
-    const core::CardSight own = core::cardSight(g);
-    return decideOn(g, t, own);
+    if (g.trickNumber == 13) return lastCard(g, t);
+    return t.cards ? decideOn(g, t, *t.cards) : decideOnOwnSight(g, t);
 }
 
-}  // namespace
-
-int chooseCard(GameState& g, const Turn& t) {
-    g.playHintChecked = 0;
-    if (g.frontend.uncheckPlayHint) g.frontend.uncheckPlayHint();
-    if (!t.hint) return decide(g, t);
-
-    // A hint only advises: the plans the rules record for later tricks stay as they were.
+// chooseCard for a hint, which only advises: the plans the rules record for later tricks stay as
+// they were.
+[[gnu::noinline]] int hintedCard(GameState& g, const Turn& t) {
     const core::i16 trumpStage = g.trumpStage, finesseForPartner = g.finesseForPartner,
                     finesseMark = g.finesseMark;
     const bool keepChoice = g.keepChoice;
@@ -155,6 +157,14 @@ int chooseCard(GameState& g, const Turn& t) {
     g.playHintSlot = static_cast<core::i16>(slot);
     if (g.frontend.showMessage) core::showMessage(g, hintText(g, t.seat, slot));
     return slot;
+}
+
+}  // namespace
+
+int chooseCard(GameState& g, const Turn& t) {
+    g.playHintChecked = 0;
+    if (g.frontend.uncheckPlayHint) g.frontend.uncheckPlayHint();
+    return t.hint ? hintedCard(g, t) : decide(g, t);
 }
 
 }  // namespace play
