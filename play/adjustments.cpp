@@ -32,19 +32,10 @@ bool isMaster(const GameState& g, int seat, int slot) {
 
 using follow::lowestAbove;
 
-// Cards of the suit with no higher card outstanding, by the side's count.
-int sideMasters(const GameState& g, int seat, int suit) {
-    int n = 0;
-    for (int slot = 1; slot <= 13; ++slot)
-        if (holdsInSlot(g, seat, slot, suit) && higherOutstandingSide(g, seat, g.handRank[slot][seat], suit) == 0) ++n;
-    return n;
-}
-
 
 bool holdsOneBelowMaster(const GameState& g, int seat, int suit) {
-    for (int slot = 1; slot <= 13; ++slot)
-        if (holdsInSlot(g, seat, slot, suit) && higherOutstanding(g, seat, g.handRank[slot][seat], suit) == 1)
-            return true;
+    for (int slot : follow::cardsOf(g, seat, suit))
+        if (higherOutstanding(g, seat, g.handRank[slot][seat], suit) == 1) return true;
     return false;
 }
 
@@ -109,8 +100,8 @@ int entryControl(GameState& g, const Turn& t, int slot) {
         if (theirs < mine || i < k) return me.lowest;
         if (mine < theirs && j == 0) {
             int below = 0;
-            for (int sl = 1; sl <= 13; ++sl)
-                if (holdsInSlot(g, seat, sl, s) && g.handRank[sl][seat] < theirTop) ++below;
+            for (int sl : follow::cardsOf(g, seat, s))
+                if (g.handRank[sl][seat] < theirTop) ++below;
             if (below == 1) return me.highest;
         }
         if ((them.second != 0 && seen(rankAt(g, other, them.second)) == k + 1) ||

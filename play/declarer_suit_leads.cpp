@@ -43,15 +43,15 @@ int sideCount(const GameState& g, int seat, int slot) {
 // The seat's cards of the suit with no higher card outstanding from its own view.
 int ownMasters(const GameState& g, int seat, int suit) {
     int n = 0;
-    for (int slot = 1; slot <= 13; ++slot)
-        if (holdsInSlot(g, seat, slot, suit) && ownCount(g, seat, slot) == 0) ++n;
+    for (int slot : follow::cardsOf(g, seat, suit))
+        if (ownCount(g, seat, slot) == 0) ++n;
     return n;
 }
 // The seat's cards of the suit with exactly n higher cards out, side view.
 int sideCountIs(const GameState& g, int seat, int suit, int n) {
     int k = 0;
-    for (int slot = 1; slot <= 13; ++slot)
-        if (holdsInSlot(g, seat, slot, suit) && sideCount(g, seat, slot) == n) ++k;
+    for (int slot : follow::cardsOf(g, seat, suit))
+        if (sideCount(g, seat, slot) == n) ++k;
     return k;
 }
 

@@ -402,8 +402,8 @@ bool wasMaster(const GameState& g, int seat, int trick, int rank, int suit) {
     for (int tr = 1; tr < trick; ++tr)
         for (int s = 1; s <= 4; ++s)
             if (g.trickSuit[tr][s] == suit && g.trickRank[tr][s] > rank) --n;
-    for (int slot = 1; slot <= 13; ++slot)
-        if (holdsInSlot(g, seat, slot, suit) && g.handRank[slot][seat] > rank) --n;
+    for (int slot : follow::cardsOf(g, seat, suit))
+        if (g.handRank[slot][seat] > rank) --n;
     for (int tr = trick; tr < g.trickNumber; ++tr)
         if (g.trickSuit[tr][seat] == suit && g.trickRank[tr][seat] > rank) --n;
     return n <= 0;
@@ -439,8 +439,8 @@ int leadLonePartner(GameState& g, const Turn& t) {
     if (tr < 1 || tr > 4 || g.myLength[tr] == 0) return 0;
     if (!bv(g, tr, t.partner, seat) || bv(g, tr, t.lho, seat) || bv(g, tr, t.rho, seat)) return 0;
     // Every trump a master card by card: a suit that only runs by length does not count.
-    for (int slot = 1; slot <= 13; ++slot)
-        if (holdsInSlot(g, seat, slot, tr) && higherOutstandingSide(g, seat, g.handRank[slot][seat], tr) != 0) return 0;
+    for (int slot : follow::cardsOf(g, seat, tr))
+        if (higherOutstandingSide(g, seat, g.handRank[slot][seat], tr) != 0) return 0;
     if (g.myLength[tr] < higherOutstandingSide(g, seat, 2, tr)) return 0;
     return choose(g, top(g, seat, tr),
                   "Lead a top trump\r\nas your partner has\r\nnone and both\r\nopponents do");
@@ -468,8 +468,8 @@ int leadBleed(GameState& g, const Turn& t) {
     const int seat = t.seat, tr = g.trumps;
     if (tr < 1 || tr > 4 || g.myLength[tr] == 0) return 0;
     int masterTrumps = 0;
-    for (int slot = 1; slot <= 13; ++slot)
-        if (holdsInSlot(g, seat, slot, tr) && countOf(g, seat, slot) == 0) ++masterTrumps;
+    for (int slot : follow::cardsOf(g, seat, tr))
+        if (countOf(g, seat, slot) == 0) ++masterTrumps;
     if (masterTrumps == 0 || masterTrumps != cardsHeld(g) - 1) return 0;
     if (!bv(g, tr, t.partner, seat)) {
         for (int s = 1; s <= 4; ++s)
@@ -752,9 +752,8 @@ int leadDummysWeakness(GameState& g, const Turn& t) {
             if (s == g.trumps || skipped(s) || g.myLength[s] == 0) continue;
             const int partnerCards = countInSuit(g, partner, s);
             bool partnerSecondBest = false;
-            for (int sl = 1; sl <= 13; ++sl)
-                if (holdsInSlot(g, partner, sl, s) && higherOutstanding(g, partner, g.handRank[sl][partner], s) == 1)
-                    partnerSecondBest = true;
+            for (int sl : follow::cardsOf(g, partner, s))
+                if (higherOutstanding(g, partner, g.handRank[sl][partner], s) == 1) partnerSecondBest = true;
             if (!partnerSecondBest || g.myLosers2[s] == 0) continue;
             const core::SuitProfile pp = prof(g, partner, s);
             const bool guarded =
@@ -768,8 +767,8 @@ int leadDummysWeakness(GameState& g, const Turn& t) {
     if (suit == 0) return 0;
     const core::SuitProfile p = prof(g, seat, suit);
     int secondBest = 0;
-    for (int sl = 1; sl <= 13; ++sl)
-        if (holdsInSlot(g, seat, sl, suit) && countOf(g, seat, sl) == 1) ++secondBest;
+    for (int sl : follow::cardsOf(g, seat, suit))
+        if (countOf(g, seat, sl) == 1) ++secondBest;
     const int lowRank = rankAt(g, seat, p.lowest);
     const int lowCount = onDeclaringSide(g, seat) ? higherOutstandingSide(g, seat, lowRank, suit)
                                                   : higherOutstanding(g, seat, lowRank, suit);

@@ -8,6 +8,7 @@
 
 #include "core/game_state.h"
 #include "core/knowledge.h"
+#include "play/second_hand.h"
 
 namespace play {
 
@@ -61,6 +62,17 @@ inline OwnCounts ownCounts(const core::GameState& g, int seat) {
 inline bool holdsOwnMaster(const core::GameState& g, int seat, int suit) {
     const int top = core::suitProfile(g, seat, suit).highest;
     return top != 0 && core::higherOutstanding(g, seat, g.handRank[top][seat], suit) == 0;
+}
+
+// The seat's cards of the suit with no higher card outstanding by the declaring side's count
+// (higherOutstandingSide). With every card in one place that count, too, falls as the rank rises:
+// the masters are the seat's top cards down to the first that is not one.
+inline int sideMasters(const core::GameState& g, int seat, int suit) {
+    const follow::SlotList cards = follow::cardsOf(g, seat, suit);
+    int n = 0;
+    for (int i = cards.size() - 1; i >= 0; --i, ++n)
+        if (core::higherOutstandingSide(g, seat, g.handRank[cards.slots[i]][seat], suit) != 0) break;
+    return n;
 }
 
 }  // namespace play

@@ -39,8 +39,8 @@ int countOf(const GameState& g, int seat, int slot) {
 // Cards of the seat's suit with exactly n higher cards outstanding (own view).
 int cardsWithCount(const GameState& g, int seat, int suit, int n) {
     int k = 0;
-    for (int slot = 1; slot <= 13; ++slot)
-        if (holdsInSlot(g, seat, slot, suit) && higherOutstanding(g, seat, g.handRank[slot][seat], suit) == n) ++k;
+    for (int slot : follow::cardsOf(g, seat, suit))
+        if (higherOutstanding(g, seat, g.handRank[slot][seat], suit) == n) ++k;
     return k;
 }
 

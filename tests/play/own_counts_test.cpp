@@ -1,4 +1,4 @@
-// The counts gathered in one pass for a hand, the master test by the highest card, and a suit's
+// The counts gathered in one pass for a hand, the master tests by the top cards, and a suit's
 // cards read off the decision's sight agree with the plain count and the hand card by card.
 #include <gtest/gtest.h>
 
@@ -41,6 +41,11 @@ void expectCountsAgree(const core::GameState& g, int seat) {
         }
         ASSERT_EQ(counts.holdsMaster(suit), master);
         ASSERT_EQ(play::holdsOwnMaster(g, seat, suit), master) << "seat " << seat << " suit " << suit;
+        int sideMasters = 0;
+        for (int slot = 1; slot <= 13; ++slot)
+            sideMasters += core::holdsInSlot(g, seat, slot, suit) &&
+                           core::higherOutstandingSide(g, seat, g.handRank[slot][seat], suit) == 0;
+        ASSERT_EQ(play::sideMasters(g, seat, suit), sideMasters) << "seat " << seat << " suit " << suit;
     }
 }
 
