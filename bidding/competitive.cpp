@@ -174,7 +174,8 @@ int competitiveRules(GameState& g, int seat) {
     const int hcp = highCardPoints(g, seat);
     const core::LongSuit longest = longestSuit(g, seat);
     const int length = longest.length, s = longest.suit;
-    const int o = opp(g, seat, s);
+    // Every use of the extra card goes with length >= 5 + o: a shorter suit needs no look at the auction.
+    const int o = length >= 5 ? opp(g, seat, s) : 0;
     const int p = previousCall(g, partner, seat);
     const int h = high(g);
 

@@ -104,8 +104,8 @@ int generalRounds(GameState& g, int seat) {
     if (m1 != PASS && core::isBid(m1)) {
         const int s1 = strainOf(m1);
         const int l1 = countInSuit(g, seat, s1);
-        const bool longEnough = l1 >= 6 + opp(g, seat, s1) ||
-                                (biddingStyleOf(g, seat) == 2 && l1 >= 5 + opp(g, seat, s1));
+        const bool longEnough =
+            enoughCards(g, seat, s1, l1, 6) || (biddingStyleOf(g, seat) == 2 && enoughCards(g, seat, s1, l1, 5));
         if (longEnough && high(g) < m1 + 10 && m1 <= 69)
             return call(g, m1 + 10, "No fit, so rebid the first 6 card suit");
     }
@@ -116,7 +116,7 @@ int generalRounds(GameState& g, int seat) {
 
     // A four-card suit nobody on our side has named, at the one level or else the two level.
     for (int x = core::CLUBS; x <= core::SPADES; ++x) {
-        const bool longEnough = countInSuit(g, seat, x) >= 4 + 2 * opp(g, seat, x);
+        const bool longEnough = enoughCards(g, seat, x, countInSuit(g, seat, x), 4, 2);
         int level = 0;
         if (longEnough && noneInStrain(x, {m1, m2, p1, p2, p3}) && high(g) < 10 + x)
             level = 1;

@@ -157,13 +157,13 @@ int firstResponse(GameState& g, int seat) {
     // A five-card suit at the one level, the higher-ranking first.
     if (ls.length >= 5)
         for (int x = SPADES; x >= CLUBS; --x)
-            if (countInSuit(g, seat, x) >= 5 + opp(g, seat, x) && high(g) < 10 + x)
+            if (enoughCards(g, seat, x, countInSuit(g, seat, x), 5) && high(g) < 10 + x)
                 return bid(g, 1, x, "no fit, HCP 6+, so bid 1 of 5+ long suit");
 
     // A four-card suit at the one level, the lowest first.
     if (ls.length >= 4)
         for (int x = CLUBS; x <= SPADES; ++x)
-            if (countInSuit(g, seat, x) >= 4 + opp(g, seat, x) && high(g) < 10 + x)
+            if (enoughCards(g, seat, x, countInSuit(g, seat, x), 4) && high(g) < 10 + x)
                 return bid(g, 1, x, "no fit, HCP 6+, so bid 1 of lowest 4 card suit");
 
     // Balanced without a fit: show the strength in no trumps.
@@ -179,7 +179,7 @@ int firstResponse(GameState& g, int seat) {
     // A five-card suit at the one level, or else the two level.
     if (ls.length >= 5)
         for (int x = SPADES; x >= CLUBS; --x) {
-            if (countInSuit(g, seat, x) < 5 + opp(g, seat, x)) continue;
+            if (!enoughCards(g, seat, x, countInSuit(g, seat, x), 5)) continue;
             if (high(g) < 10 + x) return bid(g, 1, x, "no fit, so bid 5+ card suit");
             if (high(g) < 20 + x) return bid(g, 2, x, "no fit, so bid 5+ card suit");
         }
@@ -187,7 +187,9 @@ int firstResponse(GameState& g, int seat) {
     // A four-card suit at the two level, the lowest first; a bare four cards needs 9 HCP.
     if (ls.length >= 4)
         for (int x = CLUBS; x <= SPADES; ++x) {
-            const int n = countInSuit(g, seat, x), need = 4 + opp(g, seat, x);
+            const int n = countInSuit(g, seat, x);
+            if (n < 4) continue;  // short of four with or without the extra card
+            const int need = 4 + opp(g, seat, x);
             if (n >= need && (n > need || hcp >= 9) && high(g) < 20 + x)
                 return bid(g, 2, x, "no fit, so bid lowest 4 card suit");
         }

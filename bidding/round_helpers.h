@@ -22,6 +22,12 @@ inline bool isSuitBid(int code) { return core::isBid(code) && isSuit(core::strai
 // 1 when an opponent of the seat has bid the suit, else 0: that suit needs one card more.
 inline int opp(const core::GameState& g, int seat, int suit) { return opponentsBidSuit(g, seat, suit) ? 1 : 0; }
 
+// `count` cards of the suit are enough when they reach `need`, or `need + extra` once an opponent
+// has bid the suit: count >= need + extra * opp (the auction is looked at only when it can matter).
+inline bool enoughCards(const core::GameState& g, int seat, int suit, int count, int need, int extra = 1) {
+    return count >= need + extra || (count >= need && !opponentsBidSuit(g, seat, suit));
+}
+
 inline bool staymanOn(const core::GameState& g) { return g.stayman != 0; }
 
 }  // namespace bidding

@@ -2,6 +2,7 @@
 // a second suit, keeping the bidding alive, and the final pass.
 #include <gtest/gtest.h>
 
+#include "bidding/round_helpers.h"
 #include "bidding/rules.h"
 #include "tests/bidding/round_fixture.h"
 
@@ -95,6 +96,27 @@ TEST(GeneralRoundsHint, GivesTheStaymanAnswerOverADouble) {
     g.hintRun = true;
     EXPECT_EQ(bidding::generalRounds(g, seat), 23);
     EXPECT_EQ(g.bidSentence, "partner bid Stayman, bid 2 Hearts to show Heart (& not Spade) 4 card major suit");
+}
+
+// The length test that looks at the auction only when the count falls in between must agree with
+// the plain count >= need + extra * opp, for suits the opponents bid (a Stayman two clubs is none)
+// and suits they did not, from either side of the table.
+TEST(RoundHelpers, EnoughCardsIsTheCountAgainstNeedPlusTheExtraCard) {
+    GameState g;
+    apply(g, STAYMAN);
+    playCalls(g, NORTH, {"1NT", "Pass", "2C", "2H", "Pass", "3D"});  // South's Stayman, West's hearts, East's diamonds
+    for (int seat = 1; seat <= 4; ++seat)
+        for (int suit = core::CLUBS; suit <= core::SPADES; ++suit)
+            for (int count = 0; count <= 13; ++count)
+                for (int need = 3; need <= 6; ++need)
+                    for (int extra = 0; extra <= 2; ++extra)
+                        EXPECT_EQ(bidding::enoughCards(g, seat, suit, count, need, extra),
+                                  count >= need + extra * bidding::opp(g, seat, suit))
+                            << seat << " " << suit << " " << count << " " << need << " " << extra;
+    EXPECT_EQ(bidding::opp(g, NORTH, core::HEARTS), 1);
+    EXPECT_EQ(bidding::opp(g, NORTH, core::DIAMONDS), 1);
+    EXPECT_EQ(bidding::opp(g, core::EAST, core::CLUBS), 0);
+    EXPECT_EQ(bidding::opp(g, core::WEST, core::HEARTS), 0);
 }
 
 }  // namespace
