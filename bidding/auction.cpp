@@ -15,16 +15,7 @@ using core::GameState;
 
 // ---------------------------------------------------------------- the auction model
 
-CallAt previousCallAt(const GameState& g, int target, int from, int round) {
-    if (target >= 1 && target <= 4 && from >= 1 && from <= 4 && g.dealer >= 1 && g.dealer <= 4) {
-        // The seats call in turn from the dealer: a target that calls before `from` has its latest
-        // call in this round, any other (`from` itself too) in the round before.
-        const int targetTurn = (target - g.dealer + 4) % 4, fromTurn = (from - g.dealer + 4) % 4;
-        const int n = targetTurn < fromTurn ? round : round - 1;
-        if (n <= 0) return {};
-        return {g.auction[n][target], n};
-    }
-    // Seats outside the table: walk back turn by turn.
+CallAt previousCallWalk(const GameState& g, int target, int from, int round) {
     int seat = from;
     int n = round;
     for (int step = 0; step < 4 * 8; ++step) {
@@ -34,10 +25,6 @@ CallAt previousCallAt(const GameState& g, int target, int from, int round) {
         if (seat == target) return {g.auction[n][target], n};
     }
     return {};
-}
-
-int previousCall(const GameState& g, int target, int from) {
-    return previousCallAt(g, target, from, g.auctionRound).code;
 }
 
 int trickScoreOf(const GameState& g, int code) {

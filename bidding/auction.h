@@ -53,12 +53,26 @@ struct CallAt {
     int round = 0;
 };
 
+// previousCallAt stepping back one turn at a time (for seats outside the table too).
+CallAt previousCallWalk(const core::GameState& g, int target, int from, int round);
+
 // The most recent call of `target` before the turn of `from` in `round`. With target equal to
-// from this is the seat's own call one round earlier.
-CallAt previousCallAt(const core::GameState& g, int target, int from, int round);
+// from this is the seat's own call one round earlier. (Inline: the rules ask it many times a call.)
+inline CallAt previousCallAt(const core::GameState& g, int target, int from, int round) {
+    if (target < 1 || target > 4 || from < 1 || from > 4 || g.dealer < 1 || g.dealer > 4)
+        return previousCallWalk(g, target, from, round);
+    // The seats call in turn from the dealer: a target that calls before `from` has its latest
+    // call in this round, any other (`from` itself too) in the round before.
+    const int targetTurn = (target - g.dealer + 4) % 4, fromTurn = (from - g.dealer + 4) % 4;
+    const int n = targetTurn < fromTurn ? round : round - 1;
+    if (n <= 0) return {};
+    return {g.auction[n][target], n};
+}
 
 // The same, seen from `from` in the current round; the code only.
-int previousCall(const core::GameState& g, int target, int from);
+inline int previousCall(const core::GameState& g, int target, int from) {
+    return previousCallAt(g, target, from, g.auctionRound).code;
+}
 
 // The correction of a raise under rubber scoring: when a lower bid of the same strain already wins
 // the game, the call in auction[round][seat] is lowered (or becomes a pass). Returns true when the

@@ -120,8 +120,8 @@ TEST(AuctionModel, PreviousCallLooksBackFromTheTurn) {
     EXPECT_EQ(bidding::previousCallAt(g, SOUTH, WEST, 1).code, 11);
 }
 
-// The look-back counted from the calling order must find what stepping back one turn at a time
-// finds, for every dealer (none set too), round, target and turn.
+// The look-back counted from the calling order (and the driver's own walk) must find what stepping
+// back one turn at a time finds, for every dealer (none set too), round, target and turn.
 TEST(AuctionModel, PreviousCallMatchesAWalkBackTurnByTurn) {
     GameState g;
     for (int r = 1; r <= 6; ++r)
@@ -145,6 +145,7 @@ TEST(AuctionModel, PreviousCallMatchesAWalkBackTurnByTurn) {
                     const bidding::CallAt found = bidding::previousCallAt(g, target, from, round);
                     EXPECT_EQ(found.code, expected.code) << dealer << round << target << from;
                     EXPECT_EQ(found.round, expected.round) << dealer << round << target << from;
+                    EXPECT_EQ(bidding::previousCallWalk(g, target, from, round).code, expected.code);
                 }
 }
 
