@@ -15,11 +15,6 @@ namespace play {
 
 namespace follow {
 
-int rankIn(const GameState& g, int seat, int slot) {
-    if (slot < 1 || slot > 13 || seat < 1 || seat > 4) return 0;
-    return g.handRank[slot][seat];
-}
-
 namespace {
 
 // The decision's sight when it holds the seat's cards as distinct cards (always so in play): the
@@ -64,37 +59,6 @@ int lowestAbove(const GameState& g, int seat, int suit, int rank) {
 }
 
 int beat(const GameState& g, int seat, int x) { return lowestAbove(g, seat, g.ledSuit, x); }
-
-bool trickRuffed(const GameState& g, const Turn& t) { return t.winningSuit != g.ledSuit; }
-
-bool partnerWinning(const GameState& g, const Turn& t) {
-    const int trick = g.trickNumber;
-    if (t.partner < 1 || t.partner > 4 || g.trickRank[trick][t.partner] == 0) return false;
-    return g.trickRank[trick][t.partner] == t.winningRank && g.trickSuit[trick][t.partner] == t.winningSuit;
-}
-
-bool onDeclaringSide(const GameState& g, int seat) {
-    return g.declarer != 0 && (seat == g.declarer || seat == g.dummy);
-}
-
-int contractLevel(const GameState& g) { return core::levelOf(g.contractBid); }
-
-bool isMaster(const GameState& g, int seat, int slot) {
-    if (rankIn(g, seat, slot) == 0) return false;
-    return higherOutstanding(g, seat, g.handRank[slot][seat], g.handSuit[slot][seat]) == 0;
-}
-
-bool believesVoid(const GameState& g, int viewer, int seat, int suit) {
-    if (suit == core::NOTRUMPS) return true;
-    if (suit < 1 || suit > 5 || seat < 1 || seat > 4 || viewer < 0 || viewer > 4) return false;
-    return g.believedVoid[suit][seat][viewer] != 0;
-}
-
-bool knowsVoid(const GameState& g, int viewer, int seat, int suit) {
-    if (suit == core::NOTRUMPS) return true;
-    if (suit < 1 || suit > 5 || seat < 1 || seat > 4 || viewer < 0 || viewer > 4) return false;
-    return g.knownVoid[suit][seat][viewer] != 0;
-}
 
 int sureWinners(const GameState& g, int seat) {
     const int lho = core::nextSeat(seat), rho = core::previousSeat(seat);

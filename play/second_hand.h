@@ -17,25 +17,46 @@ namespace play {
 // Kept in their own namespace so that files with helpers of the same names can include this one.
 namespace follow {
 
+// (The small notions are defined here: the rules of every position ask them at many cards.)
 // Rank of the card in the seat's slot; 0 for slot 0.
-int rankIn(const GameState& g, int seat, int slot);
+inline int rankIn(const GameState& g, int seat, int slot) {
+    if (slot < 1 || slot > 13 || seat < 1 || seat > 4) return 0;
+    return g.handRank[slot][seat];
+}
 // The seat's lowest card of the suit ranked above `rank`; 0 when there is none.
 int lowestAbove(const GameState& g, int seat, int suit, int rank);
 // The seat's lowest card of the led suit ranked above x; 0 when there is none.
 int beat(const GameState& g, int seat, int x);
 // The card winning the trick is a card of another suit than the one led.
-bool trickRuffed(const GameState& g, const Turn& t);
+inline bool trickRuffed(const GameState& g, const Turn& t) { return t.winningSuit != g.ledSuit; }
 // Partner has played to this trick and partner's card is the winning card.
-bool partnerWinning(const GameState& g, const Turn& t);
+inline bool partnerWinning(const GameState& g, const Turn& t) {
+    const int trick = g.trickNumber;
+    if (t.partner < 1 || t.partner > 4 || g.trickRank[trick][t.partner] == 0) return false;
+    return g.trickRank[trick][t.partner] == t.winningRank && g.trickSuit[trick][t.partner] == t.winningSuit;
+}
 // The seat is declarer or dummy.
-bool onDeclaringSide(const GameState& g, int seat);
+inline bool onDeclaringSide(const GameState& g, int seat) {
+    return g.declarer != 0 && (seat == g.declarer || seat == g.dummy);
+}
 // Contract level: 1..7.
-int contractLevel(const GameState& g);
+inline int contractLevel(const GameState& g) { return core::levelOf(g.contractBid); }
 // The seat's card in the slot has no higher card of its suit outstanding (own view).
-bool isMaster(const GameState& g, int seat, int slot);
+inline bool isMaster(const GameState& g, int seat, int slot) {
+    if (rankIn(g, seat, slot) == 0) return false;
+    return higherOutstanding(g, seat, g.handRank[slot][seat], g.handSuit[slot][seat]) == 0;
+}
 // The viewer believes (knows) the seat holds no card of the suit; nobody holds a card of strain 5.
-bool believesVoid(const GameState& g, int viewer, int seat, int suit);
-bool knowsVoid(const GameState& g, int viewer, int seat, int suit);
+inline bool believesVoid(const GameState& g, int viewer, int seat, int suit) {
+    if (suit == core::NOTRUMPS) return true;
+    if (suit < 1 || suit > 5 || seat < 1 || seat > 4 || viewer < 0 || viewer > 4) return false;
+    return g.believedVoid[suit][seat][viewer] != 0;
+}
+inline bool knowsVoid(const GameState& g, int viewer, int seat, int suit) {
+    if (suit == core::NOTRUMPS) return true;
+    if (suit < 1 || suit > 5 || seat < 1 || seat > 4 || viewer < 0 || viewer > 4) return false;
+    return g.knownVoid[suit][seat][viewer] != 0;
+}
 // Slots of a seat's cards (thirteen at most), kept without an allocation: the rules ask for them
 // at many cards.
 struct SlotList {
