@@ -281,10 +281,11 @@ int afterDummy(GameState& g, const Turn& t, int slot) {
     if ((partnerWinning(g, t) && higherOutstandingSeen(g, seat, t.winningRank, t.winningSuit) == 0) ||
         believedVoid(g, led, t.lho, seat))
         return me.lowest;
-    // Step down through equivalent cards that still rank above the winning card.
+    // Step down through equivalent cards (each with the choice's count) that still rank above the
+    // winning card.
     int card = slot;
+    const int count = higherOutstandingSeen(g, seat, rankAt(g, seat, card), led);
     for (;;) {
-        const int count = higherOutstandingSeen(g, seat, rankAt(g, seat, card), led);
         int lower = 0;
         for (int sl = 1; sl <= 13; ++sl)
             if (holdsInSlot(g, seat, sl, led) && g.handRank[sl][seat] < rankAt(g, seat, card) &&
