@@ -55,8 +55,8 @@ const char* rankName(int rank) {
 
 namespace {
 
-// legalChoice past its quick test: the card may still follow suit (the seat is void in the led
-// suit); else the fallback card, with the rule that chose the bad card kept for the record.
+// legalChoice for a card that is no card or revokes: the fallback card, with the rule that chose
+// the bad card kept for the record.
 [[gnu::noinline]] int checkedChoice(GameState& g, const Turn& t, int slot) {
     if (!holdsCard(g, t.seat, slot)) {
         ++g.emptyChoiceFallbacks;
@@ -75,8 +75,11 @@ namespace {
 }  // namespace
 
 int legalChoice(GameState& g, const Turn& t, int slot) {
-    // A lead or a card of the led suit follows suit: the rules' choice nearly always is one.
-    if (holdsCard(g, t.seat, slot) && (t.position == 1 || g.handSuit[slot][t.seat] == g.ledSuit)) return slot;
+    // A lead, a card of the led suit, or any card of a seat out of it follows suit: the rules'
+    // choice nearly always is one.
+    if (holdsCard(g, t.seat, slot) && (t.position == 1 || g.handSuit[slot][t.seat] == g.ledSuit ||
+                                       countInSuit(g, t.seat, g.ledSuit) == 0))
+        return slot;
     return checkedChoice(g, t, slot);
 }
 
