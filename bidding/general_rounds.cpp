@@ -62,16 +62,16 @@ int generalRounds(GameState& g, int seat) {
     const int m1 = g.auction[1][seat], m2 = g.auction[2][seat], m3 = g.auction[3][seat];
     const int p1 = g.auction[1][partner], p2 = g.auction[2][partner], p3 = g.auction[3][partner];
     const int hcp = highCardPoints(g, seat);
-    const int tp = totalPoints(g, seat);
     const bool balanced = isBalanced(g, seat);
 
     // Partner asked with Stayman over the seat's 1NT.
     if (staymanOn(g) && p == 21 && mPrev == 15)
         if (int answer = staymanAnswer(g, seat)) return answer;
 
-    // Fit in partner's new suit (a suit bid only: a redouble is not a club bid).
+    // Fit in partner's new suit (a suit bid only: a redouble is not a club bid), by total points.
     if (partnerNamedNewStrain(g, p, m1) && isSuitBid(p) && fitsSuit(g, seat, strainOf(p))) {
         const int s = strainOf(p);
+        const int tp = totalPoints(g, seat);
         if (tp >= 20 && isMajor(s) && high(g) < 40 + s)
             return bid(g, 4, s, "TP 20+ and fit in partner's suit, so bid for game");
         if (tp >= 20 && high(g) < 50 + s)

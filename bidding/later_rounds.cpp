@@ -44,8 +44,6 @@ int raiseOneMore(GameState& g, int p) {
 int openerLaterRounds(GameState& g, int seat) {
     const int partner = core::partnerOf(seat);
     const int m1 = g.auction[1][seat];
-    const int style = biddingStyleOf(g, seat);
-    const int tp = totalPoints(g, seat);
 
     // A pre-empt has said everything the hand has to say.
     if (m1 >= 31 && m1 <= 34 && g.auctionRound == 2) return pass(g, "Pass after the opening pre-empt");
@@ -56,6 +54,8 @@ int openerLaterRounds(GameState& g, int seat) {
     const int m = previousCall(g, seat, seat);
     if (!isBid(m) || !isBid(p) || strainOf(p) != strainOf(m)) return generalRounds(g, seat);
 
+    const int style = biddingStyleOf(g, seat);
+    const int tp = totalPoints(g, seat);
     const int s = strainOf(m);
     const int d = levelOf(p) - levelOf(m);
     const int k = gameDiscount(s);
