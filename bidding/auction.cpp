@@ -254,13 +254,19 @@ void setContractLine(GameState& g, const std::string& text) {
     if (g.frontend.setContractLine) g.frontend.setContractLine(text);
 }
 
+// The captions cleared when a menu request ends the auction (out of line: the test below is asked
+// twice a turn and is then a few reads).
+[[gnu::noinline]] void clearCaptions(GameState& g) {
+    for (int s = 1; s <= 4; ++s) setCaption(g, s, "");
+}
+
 // A pending request ends the auction undecided, before a turn and after each call. The loop
 // restarts the auction after the main menu, so a menu request ends it at once too, with the
 // captions cleared.
 bool endsOnRequest(GameState& g) {
     if (g.loadRequested != 0 || g.abortRequested != 0) return true;
     if (g.menuRequested == 0) return false;
-    for (int s = 1; s <= 4; ++s) setCaption(g, s, "");
+    clearCaptions(g);
     return true;
 }
 
