@@ -40,11 +40,11 @@ int bestLongSuit(const GameState& g, int seat, int except) {
     for (int s = 1; s <= 4; ++s) {
         if (s == except) continue;
         const int mine = g.myLength[s], theirs = g.partnerLength[s];
+        if (mine + theirs < 7 || std::max(mine, theirs) < 4) continue;  // too short: the cards need no look
         const int points = suitPoints(g, seat, s) + suitPoints(g, partner, s);
         const int myTop = rankAt(g, seat, suitProfile(g, seat, s).highest);
         const int theirTop = rankAt(g, partner, suitProfile(g, partner, s).highest);
-        const bool qualifies = mine + theirs >= 7 && std::max(mine, theirs) >= 4 &&
-                               (myTop >= core::QUEEN || theirTop > core::JACK) && (mine + theirs >= 8 || points >= 6);
+        const bool qualifies = (myTop >= core::QUEEN || theirTop > core::JACK) && (mine + theirs >= 8 || points >= 6);
         if (!qualifies) continue;
         const int single = std::max(mine, theirs);
         if (best == 0 || single > bestLength || (single == bestLength && points > bestPoints)) {
