@@ -244,15 +244,9 @@ int culbertsonAnswer(GameState& g, int seat) {
     return callLines(g, PASS, lines, lines);
 }
 
-}  // namespace
-
-int aceConventionAsk(GameState& g, int seat, int strain) {
-    if (g.aceConvention == 1) return blackwoodAsk(g, seat, strain);
-    if (g.aceConvention == 2) return culbertsonAsk(g, seat, strain);
-    return 0;
-}
-
-int aceConventionRules(GameState& g, int seat, int mode) {
+// The continuation and the answer of the convention in force (out of line: without a convention
+// the cascade's two questions below are then a read each).
+[[gnu::noinline]] int rulesOfConvention(GameState& g, int seat, int mode) {
     if (g.aceConvention == 1) {
         if (mode == 1) return blackwoodContinuation(g, seat);
         if (mode == 2) return blackwoodAnswer(g, seat);
@@ -262,6 +256,19 @@ int aceConventionRules(GameState& g, int seat, int mode) {
         if (mode == 2) return culbertsonAnswer(g, seat);
     }
     return 0;
+}
+
+}  // namespace
+
+int aceConventionAsk(GameState& g, int seat, int strain) {
+    if (g.aceConvention == 1) return blackwoodAsk(g, seat, strain);
+    if (g.aceConvention == 2) return culbertsonAsk(g, seat, strain);
+    return 0;
+}
+
+int aceConventionRules(GameState& g, int seat, int mode) {
+    if (g.aceConvention == 0) return 0;  // no ace convention is played
+    return rulesOfConvention(g, seat, mode);
 }
 
 }  // namespace bidding
