@@ -566,15 +566,14 @@ int belowQueenRule(GameState& g, const Turn& t) {
 
 int lowCardRules(GameState& g, const Turn& t) {
     const int me = t.seat;
-    const SlotList cards = cardsOf(g, me, g.ledSuit);
-    if (cards.empty()) return 0;
-    const int low = cards.front();
+    const int low = suitProfile(g, me, g.ledSuit).lowest;
+    if (low == 0) return 0;
     if (t.position == 1 || t.position == 3 || onDeclaringSide(g, me) || dealLuck(g, 8))
         return choose(g, low, "Play the lowest card\r\n(or highest equivalent)");
     // A defender usually plays the highest card that is worth no more than the lowest.
     const int lowCount = outAbove(g, me, g.handRank[low][me]);
     int card = low;
-    for (int slot : cards)
+    for (int slot : cardsOf(g, me, g.ledSuit))
         if (outAbove(g, me, g.handRank[slot][me]) == lowCount) card = slot;
     return choose(g, card, "Play a low card\r\n (or equivalent)");
 }
@@ -615,14 +614,13 @@ int declaringTeamTopRules(GameState& g, const Turn& t) {
 int lowTrumpFollow(GameState& g, const Turn& t) {
     const int me = t.seat, tr = g.trumps;
     if (tr < 1 || tr > 4) return 0;
-    const SlotList cards = cardsOf(g, me, tr);
-    if (cards.empty()) return 0;
-    const int low = cards.front();
+    const int low = suitProfile(g, me, tr).lowest;
+    if (low == 0) return 0;
     if (t.position == 1 || t.position == 3 || onDeclaringSide(g, me) || dealLuck(g, 8))
         return choose(g, low, "Play a low trump");
     const int lowCount = higherOutstanding(g, me, g.handRank[low][me], tr);
     int card = low;
-    for (int slot : cards)
+    for (int slot : cardsOf(g, me, tr))
         if (higherOutstanding(g, me, g.handRank[slot][me], tr) == lowCount) card = slot;
     return choose(g, card, "Play a low trump");
 }
