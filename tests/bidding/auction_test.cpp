@@ -205,7 +205,7 @@ TEST(AuctionDisplay, CaptionsAndContractLine) {
     // Every bid's caption is its level text and strain word, an empty strain name included.
     g.strainNames[core::DIAMONDS] = "";
     for (int code = 11; code <= 75; ++code) {
-        if (strainOf(code) == 0) continue;
+        if (strainOf(code) < 1 || strainOf(code) > 5) continue;  // bids only: strains 1..5
         const std::string words = bidding::levelText(code) + " " + bidding::strainWord(g, code);
         EXPECT_EQ(bidding::callCaption(g, code), words) << code;
         EXPECT_EQ(bidding::southCaption(g, code), "you bid" + words) << code;
