@@ -468,10 +468,9 @@ int leadBleed(GameState& g, const Turn& t) {
     const int seat = t.seat, tr = g.trumps;
     if (tr < 1 || tr > 4 || g.myLength[tr] == 0) return 0;
     // All but one of the seat's cards must be master trumps: first, all but one must be trumps.
-    const follow::SlotList trumps = follow::cardsOf(g, seat, tr);
-    if (trumps.size() < cardsHeld(g) - 1) return 0;
+    if (countInSuit(g, seat, tr) < cardsHeld(g) - 1) return 0;
     int masterTrumps = 0;
-    for (int slot : trumps)
+    for (int slot : follow::cardsOf(g, seat, tr))
         if (countOf(g, seat, slot) == 0) ++masterTrumps;
     if (masterTrumps == 0 || masterTrumps != cardsHeld(g) - 1) return 0;
     if (!bv(g, tr, t.partner, seat)) {
