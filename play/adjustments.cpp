@@ -56,14 +56,17 @@ int defenceTricks(const GameState& g) { return g.trickNumber - 1 - g.declarerTri
 
 }  // namespace
 
-int entryControl(GameState& g, const Turn& t, int slot) {
+namespace {
+
+// entryControl for a card that may hand the lead across (apart, so that the many cards the first
+// test turns away take no more than that test).
+[[gnu::noinline]] int chooseTheHand(GameState& g, const Turn& t, int slot) {
     const int seat = t.seat;
     const int other = seat == g.declarer ? g.dummy : g.declarer;
     const int s = suitAt(g, seat, slot);
     const int c = rankAt(g, seat, slot);
     const int mine = g.myLength[s], theirs = countInSuit(g, other, s);
-    if (mine <= 1 || theirs == 0) return slot;
-    if (t.position != 1 && s != g.ledSuit) return slot;
+    if (theirs == 0) return slot;
 
     const core::SuitProfile me = suitProfile(g, seat, s), them = suitProfile(g, other, s);
     const int myTop = rankAt(g, seat, me.highest), theirTop = rankAt(g, other, them.highest);
@@ -109,6 +112,15 @@ int entryControl(GameState& g, const Turn& t, int slot) {
             return me.lowest;
     }
     return slot;
+}
+
+}  // namespace
+
+int entryControl(GameState& g, const Turn& t, int slot) {
+    // Only a lead, or a card of the led suit, from two cards or more.
+    const int s = suitAt(g, t.seat, slot);
+    if (g.myLength[s] <= 1 || (t.position != 1 && s != g.ledSuit)) return slot;
+    return chooseTheHand(g, t, slot);
 }
 
 namespace {
