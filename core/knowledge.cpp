@@ -160,8 +160,8 @@ CardSight cardSight(const GameState& g) {
         }
     }
     // The hands, with the slot of each card (an empty slot writes to a rank-0 place, never read);
-    // the places of suits 1..4 start at 0, the only ones read (clearing the whole table costs more
-    // than the rest of a row's work).
+    // only the places of suits 1..4 are read, and only those start at 0 (clearing the whole table
+    // at every turn cost about a tenth of the gathering).
     for (int seat = WEST; seat <= SOUTH; ++seat) std::memset(&sight.slotOf[seat][16], 0, 64);
     std::uint64_t west = 0, north = 0, east = 0, south = 0;
     for (int slot = 1; slot <= 13; ++slot) {
@@ -353,10 +353,10 @@ void suitCounts(GameState& g, int seat, const CardSight& sight) {
             const unsigned held = sight.ranks[who][s], played = sight.ranks[0][s],
                            partners = sight.ranks[partnerOf(who)][s];
             const int cards = countAbove(held, -1);
-            length[s] = static_cast<i16>(length[s] + cards);
+            length[s] = static_cast<i16>(cards);
             if (cards == 0 || othersKnownVoid(g, who, s)) continue;  // no card, or nothing out: no loser
             // Lowest card first: the hand's own cards above the card are those still to come. The
-            // suit's counts are kept apart and written once.
+            // suit's counts are kept apart and written once (from 0).
             int ownAbove = cards, l1 = 0, l2 = 0, o1 = 0, o2 = 0;
             for (unsigned set = held; set != 0; set &= set - 1) {
                 const int r = std::countr_zero(set);
@@ -368,10 +368,10 @@ void suitCounts(GameState& g, int seat, const CardSight& sight) {
                 o1 += ho >= 1;
                 o2 += ho >= 2;
             }
-            losers[s] = static_cast<i16>(losers[s] + l1);
-            losers2[s] = static_cast<i16>(losers2[s] + l2);
-            own[s] = static_cast<i16>(own[s] + o1);
-            own2[s] = static_cast<i16>(own2[s] + o2);
+            losers[s] = static_cast<i16>(l1);
+            losers2[s] = static_cast<i16>(l2);
+            own[s] = static_cast<i16>(o1);
+            own2[s] = static_cast<i16>(o2);
         }
     };
     if (side) {
